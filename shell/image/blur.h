@@ -1,0 +1,32 @@
+// The one blur of all filters. Distances are image pixels at every rate, so the preview shows the final blur.
+#pragma once
+
+#include "shell/image/region.h"
+
+namespace qor {
+
+struct BlurParams {
+  double blurRadius;  // Acts as 0.2 when it is less, and as 256 when it is more.
+};
+
+// Blurs the active rectangle of `source`, grown by `dx` and `dy`, into the same area of `destination`, which may be the
+// source itself. Beyond the source's edges its edge pixels repeat.
+void GaussianBlur(BlurParams params, const ImageRegion& source, const ImageRegion& destination, int32_t dx, int32_t dy,
+                  const PluginGlobals& globals);
+
+// The two forms behind it, which blur the active rectangle as it is: a true kernel for radii below 2.5, and repeated
+// boxes, whose cost does not grow with the radius.
+void GaussianBlurDirect(double variance, const ImageRegion& source, const ImageRegion& destination,
+                        const PluginGlobals& globals);
+void GaussianBlurBoxes(int32_t whole, double fraction, const ImageRegion& source, const ImageRegion& destination,
+                       const PluginGlobals& globals);
+inline constexpr int32_t kWidestKernelReach = 6;
+inline constexpr int32_t kMostBoxPasses = 3;
+
+// How far around the blurred area the blur reads.
+int32_t BlurReach(double blurRadius);
+
+// The blur of the active rectangle of `source`, as a new region.
+OwnedRegion BlurredCopy(const PluginGlobals& globals, const ImageRegion& source, double blurRadius);
+
+}  // namespace qor
