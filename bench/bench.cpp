@@ -1,0 +1,106 @@
+// Times modules on a 3000 × 2000 photograph at their defaults. The unit that holds from one machine to the next is the
+// table pass: one plain lookup of every byte of the same image.
+//
+// Usage: bench [PREFIX]...   times the modules whose names begin so, or all
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "testhost/host.h"
+
+namespace {
+
+using namespace testhost;
+using Nanoseconds = std::chrono::duration<double, std::nano>;
+
+constexpr int kWidth = 3000;
+constexpr int kHeight = 2000;
+constexpr int kRuns = 7;
+
+bool BeginsWithAny(const std::string& name, const std::vector<std::string>& prefixes) {
+  return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return name.starts_with(prefix); });
+}
+
+int BudgetInTablePasses(const std::string& name) {
+  if (BeginsWithAny(name, {"Fadeband", "Twintone", "LightStrip", "PurePunch", "MonoRender", "ChromaLift", "GlintEmber",
+                           "PaletteShaper", "Quill", "ToneFlip"})) {
+    return 4;
+  }
+  if (BeginsWithAny(name, {"TonalLens", "DimCore", "BrightCore", "GlareCut", "AgedPrint"})) return 9;
+  if (name == "WarmGlow" || BeginsWithAny(name, {"HeatSight", "GreyDawn", "DreamSoften"})) return 22;
+  return 14;
+}
+
+// The sample, repeated at its own size: enlarging it would make it kinder to caches and branch predictors.
+Image Photograph() {
+  const Image sample = ReadImage(PHOTO_DIR "/coffee.png");
+  Image image(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) std::copy_n(sample.At(x % sample.width, y % sample.height), 3, image.At(x, y));
+  }
+  return image;
+}
+
+[[gnu::noipa]] void TablePass(const uint8_t* in, uint8_t* out, size_t size, const uint8_t (&table)[3][256]) {
+  for (size_t i = 0; i < size; i += 3) {
+    for (size_t channel = 0; channel < 3; ++channel) out[i + channel] = table[channel][in[i + channel]];
+  }
+}
+
+template <class Run>
+double BestNanosecondsPerPixel(Run run) {
+  Nanoseconds best = Nanoseconds::max();
+  for (int i = 0; i < kRuns; ++i) best = std::min<Nanoseconds>(best, run());
+  return best.count() / (kWidth * kHeight);
+}
+
+double TimeTablePass(const Image& image) {
+  uint8_t table[3][256];
+  for (auto& channel : table) std::iota(std::rbegin(channel), std::rend(channel), 0);
+  Image out = image;
+  return BestNanosecondsPerPixel([&] {
+    const auto start = std::chrono::steady_clock::now();
+    TablePass(image.bytes.data(), out.bytes.data(), image.bytes.size(), table);
+    return std::chrono::steady_clock::now() - start;
+  });
+}
+
+void Report(const std::filesystem::path& module, const Image& image, double tablePass) {
+  Host host{PluginFile(module)};
+  host.heap.unkind = false;
+  const double time = BestNanosecondsPerPixel([&] {
+    Document document{.image = image, .dpi = 300};
+    host.timeInModule = {};
+    if (host.Run(document) != qor::kSuccess) throw std::runtime_error(module.string() + " failed");
+    return host.timeInModule;
+  });
+  const std::string name = module.stem().string();
+  const int budget = BudgetInTablePasses(name);
+  std::printf("%-30s %9.2f %9.1f %7d %9zu%s\n", name.c_str(), time, time / tablePass, budget,
+              host.heap.PeakBytes() / 1024, time / tablePass > budget ? "  over budget" : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  const std::vector<std::string> prefixes(argv + 1, argv + argc);
+  const Image image = Photograph();
+  const double tablePass = TimeTablePass(image);
+  std::printf("One table pass takes %.2f ns per pixel.\n\n", tablePass);
+  std::printf("%-30s %9s %9s %7s %9s\n", "module", "ns/pixel", "passes", "budget", "peak KiB");
+
+  const std::filesystem::directory_iterator files(PLUGIN_DIR);
+  for (const auto& module : std::set<std::filesystem::path>(begin(files), end(files))) {
+    if (prefixes.empty() || BeginsWithAny(module.stem().string(), prefixes)) Report(module, image, tablePass);
+  }
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "bench: %s\n", error.what());
+  return 1;
+}

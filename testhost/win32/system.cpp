@@ -1,0 +1,61 @@
+#include "testhost/system.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace testhost {
+namespace {
+
+// The name of the entry point, from the module's property list.
+const char* EntryPointName(HMODULE module) {
+  HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(16000), "PIPL");
+  if (!resource) return nullptr;
+  const std::string_view list(static_cast<const char*>(LockResource(LoadResource(module, resource))),
+                              SizeofResource(module, resource));
+  const size_t property = list.find("MIB868xw");
+  return property == std::string_view::npos ? nullptr : &list[property + 16];
+}
+
+}  // namespace
+
+const char* const kPluginExtension = ".8bf";
+
+PluginFile::PluginFile(const std::filesystem::path& path) {
+  HMODULE module = LoadLibraryW(std::filesystem::absolute(path).make_preferred().c_str());
+  if (!module) throw std::runtime_error("cannot load " + path.string());
+  library_.reset(module, FreeLibrary);
+  const char* name = EntryPointName(module);
+  entryPoint_ =
+      reinterpret_cast<qor::EntryPoint>(reinterpret_cast<void (*)()>(name ? GetProcAddress(module, name) : 0));
+  if (!entryPoint_) throw std::runtime_error(path.string() + " is not a filter module");
+}
+
+void FreeGlobalBlock(void* address) { GlobalFree(GlobalHandle(address)); }
+
+void DrawImage(const Image& image, Point at, void* deviceContext) {
+  std::vector<RGBQUAD> pixels;
+  for (size_t i = 0; i < image.bytes.size(); i += image.planes) {
+    pixels.push_back({.rgbBlue = image.bytes[i + 2], .rgbGreen = image.bytes[i + 1], .rgbRed = image.bytes[i]});
+  }
+  const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), image.width, -image.height, 1, 32, BI_RGB}};
+  SetDIBitsToDevice(static_cast<HDC>(deviceContext), at.x, at.y, image.width, image.height, 0, 0, 0, image.height,
+                    pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+std::optional<Channels> AskForColor(Channels current) {
+  static COLORREF customColors[16];
+  CHOOSECOLORA request{
+      .lStructSize = sizeof request,
+      .hwndOwner = GetActiveWindow(),
+      .rgbResult = RGB(current[0], current[1], current[2]),
+      .lpCustColors = customColors,
+      .Flags = CC_RGBINIT | CC_FULLOPEN,
+  };
+  if (!ChooseColorA(&request)) return std::nullopt;
+  return Channels{GetRValue(request.rgbResult), GetGValue(request.rgbResult), GetBValue(request.rgbResult)};
+}
+
+}  // namespace testhost
