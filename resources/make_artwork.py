@@ -1,11 +1,26 @@
 """Writes every bitmap of one module as <RESOURCE_NAME>.bmp."""
 
 import argparse
+import sys
 from pathlib import Path
 
-from artwork import bitmap, skin
+from artwork import bitmap, helptext, pages, popups, skin
+from artwork.canvas import DoesNotFit
+from artwork.samples import Studio
 from artwork.theme import LINES
 from modules import MODULES
+
+
+def draw(module, text, studio):
+    """The module's bitmaps by their resource names."""
+    line = LINES[module.line]
+    faces = popups.faces(module, line, studio)
+    return {
+        "FILTER_MAIN_BITMAP": skin.background(line, module.title, text.summary),
+        **skin.buttons(line),
+        **popups.items(module, faces),
+        **pages.help_pages(module, line, text.pages, studio, faces),
+    }
 
 
 def main():
@@ -18,21 +33,12 @@ def main():
     arguments = parser.parse_args()
 
     module = MODULES[arguments.module]
-    line = LINES[module.line]
-    bitmaps = {"FILTER_MAIN_BITMAP": skin.background(line, module.title, "")} | skin.buttons(line)
-    # Until the help texts and the samples arrive.
-    from artwork import pictograms, window
-    from artwork.canvas import Box
-    from PIL import ImageOps
-
-    for page in range(1, module.pages + 1):
-        canvas = window.window((460, 350), line, module.title, f"Seite {page}", Box(0, 314, 460, 36))
-        bitmaps[f"FILTER_HELP_BITMAP{page}"] = canvas.finish()
-    for suffix, count in zip(("", "2"), module.popups):
-        items = [*pictograms.profiles((79, 14), line), *pictograms.viewing_distances((79, 14), line)]
-        for number, item in enumerate(items[3 if suffix else 0 :][:count], 1):
-            bitmaps[f"FILTER_BUTTONUP{suffix}_BITMAP{number}"] = ImageOps.expand(item, 1, "white")
-            bitmaps[f"FILTER_BUTTONDOWN{suffix}_BITMAP{number}"] = ImageOps.expand(item, 1, "black")
+    text = helptext.read(module.name)
+    studio = Studio(arguments.host, arguments.plugins, arguments.photos, module.name, text.parameters, text.example)
+    try:
+        bitmaps = draw(module, text, studio)
+    except DoesNotFit as reason:
+        sys.exit(f"{module.name}: {reason}")
     arguments.out.mkdir(parents=True, exist_ok=True)
     for name, image in bitmaps.items():
         bitmap.save(image, arguments.out / f"{name}.bmp")
