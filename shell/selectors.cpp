@@ -77,7 +77,10 @@ void RunMainDialog(PluginGlobals& globals, ParameterBlock& block) {
 void HandleContinue(PluginGlobals& globals, ParameterBlock& block) {
   BindHostRegions(globals, block);
   if (!block.destination.activeRect.Empty()) globals.module->filter.render(globals, block);
-  if (!AdvanceTile(globals, block)) EndTiling(globals);
+  if (!AdvanceTile(globals, block)) {
+    EndTiling(globals);
+    EndModeConversion(globals);
+  }
   ReportProgress(globals, block);
 }
 
