@@ -1,0 +1,29 @@
+// For tests that walk the module table. Include it once per program.
+#pragma once
+
+#include <ctime>
+
+#include "module_table.h"
+#include "tests/support/modules.h"
+
+// Stops the clock that seeds the grain, so that two runs of any module can be compared.
+extern "C" [[gnu::visibility("default")]] time_t time(time_t* /*also*/) noexcept { return 1'000'000'000; }
+
+namespace qor {
+
+inline constexpr ImageMode kImageModes[] = {ImageMode::Rgb, ImageMode::Grayscale, ImageMode::Cmyk, ImageMode::Lab};
+
+template <class Check>
+void ForEachModule(Check check) {
+  for (const Module& module : kModules) {
+    INFO(module.name);
+    check(module);
+  }
+}
+
+// Settings at which even the filters that start out neutral change the picture.
+inline Values VisibleSettings(const Module& module) {
+  return module.name == "PurePunch" || module.name == "GlintEmber" ? Values{130, 70} : Values{};
+}
+
+}  // namespace qor
