@@ -54,37 +54,34 @@ Image Photograph() {
   }
 }
 
-template <class Run>
-double BestNanosecondsPerPixel(Run run) {
-  Nanoseconds best = Nanoseconds::max();
-  for (int i = 0; i < kRuns; ++i) best = std::min<Nanoseconds>(best, run());
-  return best.count() / (kWidth * kHeight);
-}
-
-double TimeTablePass(const Image& image) {
+Nanoseconds TimeTablePass(const Image& image, Image& out) {
   uint8_t table[3][256];
   for (auto& channel : table) std::iota(std::rbegin(channel), std::rend(channel), 0);
-  Image out = image;
-  return BestNanosecondsPerPixel([&] {
-    const auto start = std::chrono::steady_clock::now();
-    TablePass(image.bytes.data(), out.bytes.data(), image.bytes.size(), table);
-    return std::chrono::steady_clock::now() - start;
-  });
+  const auto start = std::chrono::steady_clock::now();
+  TablePass(image.bytes.data(), out.bytes.data(), image.bytes.size(), table);
+  return std::chrono::steady_clock::now() - start;
 }
 
-void Report(const std::filesystem::path& module, const Image& image, double tablePass) {
+// The module and the table pass take turns, so that both meet the machine in the same mood. The best run of each
+// counts.
+void Report(const std::filesystem::path& module, const Image& image) {
   Host host{PluginFile(module)};
   host.heap.unkind = false;
-  const double time = BestNanosecondsPerPixel([&] {
-    Document document{.image = image, .dpi = 300};
+  Document document{.image = image, .dpi = 300};
+  Nanoseconds time = Nanoseconds::max();
+  Nanoseconds tablePass = Nanoseconds::max();
+  for (int run = 0; run < kRuns; ++run) {
+    tablePass = std::min(tablePass, TimeTablePass(image, document.image));
+    document.image = image;
     host.timeInModule = {};
     if (host.Run(document) != qor::kSuccess) throw std::runtime_error(module.string() + " failed");
-    return host.timeInModule;
-  });
+    time = std::min<Nanoseconds>(time, host.timeInModule);
+  }
+
   const std::string name = module.stem().string();
   const int budget = BudgetInTablePasses(name);
-  std::printf("%-30s %9.2f %9.1f %7d %9zu%s\n", name.c_str(), time, time / tablePass, budget,
-              host.heap.PeakBytes() / 1024, time / tablePass > budget ? "  over budget" : "");
+  std::printf("%-30s %9.2f %9.1f %7d %9zu%s\n", name.c_str(), time.count() / (kWidth * kHeight), time / tablePass,
+              budget, host.heap.PeakBytes() / 1024, time / tablePass > budget ? "  over budget" : "");
 }
 
 }  // namespace
@@ -92,13 +89,11 @@ void Report(const std::filesystem::path& module, const Image& image, double tabl
 int main(int argc, char** argv) try {
   const std::vector<std::string> prefixes(argv + 1, argv + argc);
   const Image image = Photograph();
-  const double tablePass = TimeTablePass(image);
-  std::printf("One table pass takes %.2f ns per pixel.\n\n", tablePass);
   std::printf("%-30s %9s %9s %7s %9s\n", "module", "ns/pixel", "passes", "budget", "peak KiB");
 
   const std::filesystem::directory_iterator files(PLUGIN_DIR);
   for (const auto& module : std::set<std::filesystem::path>(begin(files), end(files))) {
-    if (prefixes.empty() || BeginsWithAny(module.stem().string(), prefixes)) Report(module, image, tablePass);
+    if (prefixes.empty() || BeginsWithAny(module.stem().string(), prefixes)) Report(module, image);
   }
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench: %s\n", error.what());
