@@ -11,7 +11,7 @@ double PrintedMillimetres(int pixels, Fixed resolution) {
 
 }  // namespace
 
-const char* ImageModeName(ImageMode mode) {
+const char* ImageModeName(ImageMode mode, const char* anyOther) {
   switch (mode) {
     case ImageMode::Rgb:
       return "RGB";
@@ -20,7 +20,7 @@ const char* ImageModeName(ImageMode mode) {
     case ImageMode::Grayscale:
       return "Monochrome";
     default:
-      return "External";
+      return anyOther;
   }
 }
 
@@ -38,7 +38,7 @@ InfoLines ImageInfoLines(PluginGlobals& globals, ParameterBlock& /*block*/) {
              PrintedMillimetres(height, record.imageVRes)),
       Format("Virtueller Speicher: Bild wird in %d Blöcke segmentiert.", (height / 200 + 1) * (width / 200 + 1)),
       Format("%s.", AccelerationText(globals)),
-      Format("Bildmodus = %s.", ImageModeName(record.imageMode)),
+      Format("Bildmodus = %s.", ImageModeName(record.imageMode, "External")),
   };
 }
 

@@ -5,7 +5,7 @@
 
 namespace qor {
 
-const char* ImageModeName(ImageMode mode);
+const char* ImageModeName(ImageMode mode, const char* anyOther);
 const char* AccelerationText(const PluginGlobals& globals);
 
 }  // namespace qor

@@ -1,0 +1,75 @@
+#include "filters/sharpen/dialogs.h"
+
+#include "dialog/rows.h"
+#include "filters/sharpen/params.h"
+
+namespace qor {
+namespace {
+
+Row PrintWidthRow(int32_t y, SharpenParams& p) {
+  return SliderRow{
+      .y = y, .label = "Bildbreite", .count = kBook.largestPrintMm, .suffix = " mm", .value = &p.printWidthMm};
+}
+
+Row PrintHeightRow(int32_t y, SharpenParams& p) {
+  return SliderRow{
+      .y = y, .label = "Bildhöhe", .count = kBook.largestPrintMm, .suffix = " mm", .value = &p.printHeightMm};
+}
+
+Row ScaleRow(int32_t y, std::string_view label, const Scale& scale, int32_t& value) {
+  return NamedSliderRow{.y = y, .label = label, .names = scale.Names(), .value = &value};
+}
+
+Row PrinterRow(int32_t y, const Device& device, SharpenParams& p) {
+  if (device.resolutions) return ScaleRow(y, "Drucker", *device.resolutions, p.printer);
+  return SliderRow{.y = y, .label = "Drucker", .count = 140, .suffix = "er Raster", .value = &p.printer};
+}
+
+Row PrintQualityRow(int32_t y, const Device& device, SharpenParams& p) {
+  return ScaleRow(y, "Druckqualität", device.printQualities, p.printQuality);
+}
+
+Row ViewingDistanceRow(int32_t y, SharpenParams& p) {
+  return PopupRow{
+      .y = y, .label = "Augenabstand", .count = 5, .pictures = PopupPictures::Second, .value = &p.viewingDistance};
+}
+
+Row ProfileRow(int32_t y, SharpenParams& p) {
+  return PopupRow{.y = y, .label = "Persönliches Profil", .count = 3, .value = &p.profile};
+}
+
+}  // namespace
+
+void BuildEdgewardDeviceDialog(const Device& device, PluginGlobals& globals, ParameterBlock& block) {
+  auto& p = ParamsOf<SharpenParams>(block);
+  BuildDialog(globals, block,
+              {
+                  PrintWidthRow(93, p),
+                  PrintHeightRow(119, p),
+                  ScaleRow(145, "Bildquelle ", kImageSources, p.imageSource),
+                  ScaleRow(171, "Bildqualität", kImageQualities, p.imageQuality),
+                  PrinterRow(197, device, p),
+                  PrintQualityRow(223, device, p),
+                  ViewingDistanceRow(249, p),
+                  ProfileRow(275, p),
+              });
+}
+
+void BuildEdgewardInputsenseDialog(const Device& device, PluginGlobals& globals, ParameterBlock& block) {
+  auto& p = ParamsOf<SharpenParams>(block);
+  BuildDialog(globals, block,
+              {
+                  PrintWidthRow(125, p),
+                  PrintHeightRow(155, p),
+                  PrinterRow(185, device, p),
+                  PrintQualityRow(215, device, p),
+                  ViewingDistanceRow(245, p),
+                  ProfileRow(275, p),
+              });
+}
+
+void BuildEdgewardInternetInputsenseDialog(PluginGlobals& globals, ParameterBlock& block) {
+  BuildDialog(globals, block, {ProfileRow(275, ParamsOf<SharpenParams>(block))});
+}
+
+}  // namespace qor

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "filters/sharpen/model.h"
+#include "shell/records.h"
+
+namespace qor {
+
+// The unsharp mask of all seven sharpeners.
+void Sharpen(PluginGlobals& globals, ParameterBlock& block, const Figures& figures, const Profile& profile);
+
+}  // namespace qor
