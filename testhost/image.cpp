@@ -8,7 +8,7 @@ namespace {
 
 using Vector = std::array<double, 3>;
 
-uint8_t ToByte(double value) { return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0) + 0.5); }
+uint8_t ToByte(double value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); }
 
 Vector Multiply(const std::array<Vector, 3>& matrix, const Vector& v) {
   Vector product{};
