@@ -63,6 +63,7 @@ class Mixer {
           return (moved < 0 ? moved - (kWhole - 1) : moved) / kWhole;
         }) {}
 
+  int32_t operator()(int32_t from, int32_t to) const { return from + step_[to - from]; }
   Rgb operator()(Rgb from, Rgb to) const { return from + step_[to - from]; }
 
  private:
