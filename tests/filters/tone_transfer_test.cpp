@@ -1,0 +1,128 @@
+// The tone transfer and the filters that are built on it.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "tests/support/pixel_formula.h"
+#include "tests/support/worked_colors.h"
+
+namespace qor {
+namespace {
+
+int64_t PlainTransfer(int64_t value, int64_t luminance, int64_t target, int divisor) {
+  const int64_t scaled = target > luminance ? value * (target + 1) / (luminance + 1)
+                                            : 255 - (255 - value) * (luminance + 1) / (target + 1);
+  return (scaled + (divisor - 1) * (value + target - luminance)) / divisor;
+}
+
+TEST_CASE("Tonal Lens on flat colours") {
+  constexpr Rgb kOrange{200, 100, 50};
+  CheckWorkedColors("TonalLensRed", {
+                                        {{}, kOrange, {255, 157, 99}},
+                                        {{}, {0, 0, 255}, {0, 0, 213}},
+                                        {{0}, kOrange, {233, 126, 72}},
+                                        {{99}, kOrange, {255, 156, 98}},
+                                        {{200}, kOrange, {214, 111, 60}},
+                                        {{100, 200}, kOrange, {255, 207, 142}},
+                                    });
+  CheckWorkedColors("TonalLensGreen", {{{}, kOrange, {168, 56, 0}}});
+  CheckWorkedColors("TonalLensBlue", {{{}, kOrange, {111, 0, 0}}});
+  CheckWorkedColors("TonalLensCyan", {{{}, kOrange, {144, 16, 0}}});
+  CheckWorkedColors("TonalLensMagenta", {{{}, kOrange, {190, 87, 35}}});
+  CheckWorkedColors("TonalLensYellow", {{{}, kOrange, {214, 111, 60}}});
+}
+
+// The weights of red, green and blue at the spectrum's low end, middle and high end.
+PixelFormula PlainLens(Rgb low, Rgb middle, Rgb high) {
+  return [=](const Sample& s) {
+    const auto through = [&](Rgb weights) {
+      return (weights.r * s.r + weights.g * s.g + weights.b * s.b) / Sum(weights);
+    };
+    const int64_t spectrum = s.parameters[0], contrast = s.parameters[1];
+    const int64_t luminance = (2 * s.r + s.g + s.b) >> 2;
+    const int64_t lens = spectrum < 100 ? (spectrum * through(middle) + (100 - spectrum) * through(low)) / 100
+                                        : ((spectrum - 100) * through(high) + (200 - spectrum) * through(middle)) / 100;
+    const int64_t target = Clamp((contrast * lens + (100 - contrast) * luminance) / 100);
+    return PlainTransfer(s.value, luminance, target, 3) * s.parameters[2] / 100;
+  };
+}
+
+TEST_CASE("Tonal Lens follows its formula") {
+  const std::initializer_list<Values> bothWays = {{23, 100, 100}, {171, 200, 63}};
+  const PixelFormula red = PlainLens({2, 1, 0}, {1, 0, 0}, {2, 0, 1});
+  CheckPixelFormula("TonalLensRed", red, bothWays);
+  CheckPixelFormula("TonalLensGreen", PlainLens({0, 2, 1}, {0, 1, 0}, {1, 2, 0}), bothWays);
+  CheckPixelFormula("TonalLensBlue", PlainLens({1, 0, 2}, {0, 0, 1}, {0, 1, 2}), bothWays);
+  CheckPixelFormula("TonalLensCyan", PlainLens({0, 0, 1}, {0, 1, 1}, {0, 1, 0}), bothWays);
+  CheckPixelFormula("TonalLensMagenta", PlainLens({1, 0, 0}, {1, 0, 1}, {0, 0, 1}), bothWays);
+  CheckPixelFormula("TonalLensYellow", PlainLens({1, 0, 0}, {1, 1, 0}, {0, 1, 0}), bothWays);
+  CheckPixelFormula("TonalLensRed", red,
+                    {{-777, 31, 250}, {950, -45, -120}, {2'000'000, 1, 1}, {130, 900'000, 90'000}});
+}
+
+TEST_CASE("Dim Core and Bright Core at known places of a square") {
+  const Image square = FlatImage(1000, 1000, {100, 150, 200});
+  const Image dim = Filtered("DimCore", square);
+  CHECK(PixelOf(dim, 500, 500) == Rgb{78, 130, 183});
+  CHECK(PixelOf(dim, 0, 0) == Rgb{113, 164, 216});
+  CHECK(PixelOf(dim, 0, 500) == Rgb{103, 153, 204});
+  const Image bright = Filtered("BrightCore", square);
+  CHECK(PixelOf(bright, 500, 500) == Rgb{118, 170, 223});
+  CHECK(PixelOf(bright, 0, 0) == Rgb{84, 136, 188});
+  CheckWorkedColors("DimCore", {{{50, 0}, 255, 254}});  // White counts as 256, which no target reaches.
+}
+
+PixelFormula PlainCore(int sign) {
+  return [=](const Sample& s) {
+    const int64_t dx = s.at.x - (s.area.left + s.area.right) / 2, dy = s.at.y - (s.area.top + s.area.bottom) / 2;
+    const int64_t size = (s.area.Height() + s.area.Width()) / 2;
+    const int64_t squared = (s.parameters[2] + 100) * dy * dy + (200 - s.parameters[2]) * dx * dx;
+    const int64_t offset = 200 * (101 - s.parameters[0]) / size;
+    const int64_t level = squared < 0 ? 255 : Clamp(static_cast<int64_t>(std::sqrt(squared) * 24.0 / size + offset));
+    const int64_t shift = ((level - 128) * s.parameters[1] / 20 + 128) * 60 / 256 - 30;
+    const int64_t luminance = (s.r + s.g + s.b) / 3 + 1;
+    return PlainTransfer(s.value, luminance, Clamp(luminance + sign * shift), 3);
+  };
+}
+
+TEST_CASE("Dim Core and Bright Core follow their formula") {
+  CheckPixelFormula("DimCore", PlainCore(1), {{50, 15, 50}, {100, 75, 0}, {190, -40, 320}, {70, 400, INT32_MIN}});
+  CheckPixelFormula("BrightCore", PlainCore(-1), {{0, 75, 100}, {85, INT32_MIN, -130}});
+}
+
+TEST_CASE("Dim Core keeps its shape where the squared distance outgrows 32 bits") {
+  constexpr Rgb kBlue{100, 150, 200};
+  const Image strip = FlatImage(20000, 2, kBlue);
+  const Image expected = PaintImage(strip.width, strip.height, [&](Point p) {
+    const auto channel = [&](int32_t value) {
+      return Clamp(PlainCore(1)({value, 0, kBlue.r, kBlue.g, kBlue.b, p, strip.Bounds(), {50, 15, 50}}));
+    };
+    return PerChannel(channel, kBlue);
+  });
+  CHECK(Difference(Filtered("DimCore", strip), expected) == "");
+}
+
+TEST_CASE("Glare Cut") {
+  CheckWorkedColors("GlareCut", {
+                                    {{}, {120, 100, 80}, {126, 104, 81}},
+                                    {{}, {40, 100, 200}, {13, 43, 161}},
+                                    {{50, 180}, {120, 100, 80}, {121, 99, 77}},
+                                    {{200}, {120, 100, 80}, {144, 116, 86}},
+                                    {{50, 45}, {200, 60, 40}, {229, 65, 42}},
+                                });
+  const auto formula = [](const Sample& s) {
+    const int64_t strength = s.parameters[0], turn = std::abs(s.parameters[1] - 90);
+    const int64_t luminance = (s.r + s.g + s.b) / 3;
+    const int64_t target = Clamp((turn * luminance + (90 - turn) * s.r) / 90);
+    const auto toned = [&](int64_t value) {
+      const int64_t moved = PlainTransfer(value, luminance, target > luminance ? (target + luminance) / 2 : target, 2);
+      return 128 + 108 * (Clamp(moved) - 128) / 100;
+    };
+    const int64_t mean = (toned(s.r) + toned(s.g) + toned(s.b)) / 3;
+    return (strength * (mean + 112 * (toned(s.value) - mean) / 100) + (100 - strength) * s.value) / 100;
+  };
+  CheckPixelFormula("GlareCut", formula, {{50, 90}, {200, 17}, {100, 131}, {-60, 400}, {INT32_MAX, INT32_MIN}});
+}
+
+}  // namespace
+}  // namespace qor
