@@ -1,19 +1,50 @@
 #include "filters/sharpen/dialogs.h"
 
 #include "dialog/rows.h"
+#include "dialog/slider.h"
 #include "filters/sharpen/params.h"
+#include "filters/sharpen/truncate.h"
 
 namespace qor {
 namespace {
 
+// The print keeps the image's proportions, as far as the other side's slider reaches.
+void OnPrintWidthChanged(int32_t widthMm, std::span<Slider* const> links, const PluginGlobals& globals) {
+  const Point16 size = globals.filterRecord->imageSize;
+  links[0]->SetIndex(Truncate(widthMm * (static_cast<double>(size.v) / size.h)), Slider::Notify::No);
+}
+
+void OnPrintHeightChanged(int32_t heightMm, std::span<Slider* const> links, const PluginGlobals& globals) {
+  const Point16 size = globals.filterRecord->imageSize;
+  links[0]->SetIndex(Truncate(heightMm * (static_cast<double>(size.h) / size.v)), Slider::Notify::No);
+}
+
+void OnViewingDistanceChanged(int32_t choice, std::span<Slider* const> links, const PluginGlobals& /*globals*/) {
+  for (Slider* side : links) side->SetRange(ViewingDistanceOf(choice).largestPrintMm);
+}
+
 Row PrintWidthRow(int32_t y, SharpenParams& p) {
   return SliderRow{
-      .y = y, .label = "Bildbreite", .count = kBook.largestPrintMm, .suffix = " mm", .value = &p.printWidthMm};
+      .y = y,
+      .label = "Bildbreite",
+      .count = kBook.largestPrintMm,
+      .suffix = " mm",
+      .value = &p.printWidthMm,
+      .links = {&p.printHeightMm},
+      .onChange = OnPrintWidthChanged,
+  };
 }
 
 Row PrintHeightRow(int32_t y, SharpenParams& p) {
   return SliderRow{
-      .y = y, .label = "Bildhöhe", .count = kBook.largestPrintMm, .suffix = " mm", .value = &p.printHeightMm};
+      .y = y,
+      .label = "Bildhöhe",
+      .count = kBook.largestPrintMm,
+      .suffix = " mm",
+      .value = &p.printHeightMm,
+      .links = {&p.printWidthMm},
+      .onChange = OnPrintHeightChanged,
+  };
 }
 
 Row ScaleRow(int32_t y, std::string_view label, const Scale& scale, int32_t& value) {
@@ -31,7 +62,14 @@ Row PrintQualityRow(int32_t y, const Device& device, SharpenParams& p) {
 
 Row ViewingDistanceRow(int32_t y, SharpenParams& p) {
   return PopupRow{
-      .y = y, .label = "Augenabstand", .count = 5, .pictures = PopupPictures::Second, .value = &p.viewingDistance};
+      .y = y,
+      .label = "Augenabstand",
+      .count = 5,
+      .pictures = PopupPictures::Second,
+      .value = &p.viewingDistance,
+      .links = {&p.printHeightMm, &p.printWidthMm},
+      .onChange = OnViewingDistanceChanged,
+  };
 }
 
 Row ProfileRow(int32_t y, SharpenParams& p) {
