@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "filters/tone/arithmetic.h"
+#include "shell/image/divisor.h"
 
 namespace qor {
 namespace {

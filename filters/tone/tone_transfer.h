@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "filters/tone/arithmetic.h"
+#include "shell/image/divisor.h"
 #include "shell/image/rgb.h"
 #include "shell/image/table.h"
 
