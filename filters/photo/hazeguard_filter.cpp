@@ -17,13 +17,13 @@ void SetHazeguardFilterDefaults(PluginGlobals& globals, ParameterBlock& block) {
 }
 
 void RenderHazeguardFilter(PluginGlobals& globals, ParameterBlock& block) {
+  static constexpr auto kLean = TabulateHazeLean([](int32_t level) { return level; });
   static constexpr auto kDetail = Tabulate<-255, 255>([](int32_t difference) { return difference / 7; });
   static constexpr auto kContrast = Tabulate<-128, 383>(HazeContrast);
   const Mixer<100, 400> mix(ParamsOf<Params>(block).strength);
 
   RenderPixelsWithBlur(globals, block, kDetailRadius, [&](Rgb in, Rgb blurred) {
-    const int32_t mean = Mean(in);
-    return mix(in, kContrast[HazeBalance(mean, in - mean) + kDetail[in - blurred]]);
+    return mix(in, kContrast[kLean[HazeWidened(in, Mean(in))] + kDetail[in - blurred]]);
   });
 }
 
