@@ -95,7 +95,13 @@ TEST_CASE("Dim Core keeps its shape where the squared distance outgrows 32 bits"
   const Image strip = FlatImage(20000, 2, kBlue);
   const Image expected = PaintImage(strip.width, strip.height, [&](Point p) {
     const auto channel = [&](int32_t value) {
-      return Clamp(PlainCore(1)({value, 0, kBlue.r, kBlue.g, kBlue.b, p, strip.Bounds(), {50, 15, 50}}));
+      return Clamp(PlainCore(1)({.value = value,
+                                 .r = kBlue.r,
+                                 .g = kBlue.g,
+                                 .b = kBlue.b,
+                                 .at = p,
+                                 .area = strip.Bounds(),
+                                 .parameters = {50, 15, 50}}));
     };
     return PerChannel(channel, kBlue);
   });
