@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "shell/image/packed_rows.h"
 #include "shell/records.h"
 
 namespace qor {
@@ -32,6 +33,15 @@ ImageRegion CropRegion(const ImageRegion& region, int32_t margin) {
   cropped.rect = GrowActiveRect(region, margin, margin).activeRect;
   cropped.base = region.PixelAt(cropped.rect.TopLeft());
   return cropped;
+}
+
+void CopyColors(const ImageRegion& source, const ImageRegion& destination) {
+  const Rect area = destination.activeRect;
+  if (source.base == destination.base || area.Empty()) return;
+  for (Point at = area.TopLeft(); at.y < area.bottom; at.y += source.rate) {
+    CopyRgb(destination.PixelAt(at), destination.colBytes, source.PixelAt(at), source.colBytes,
+            area.Width() / source.rate);
+  }
 }
 
 void CopyRegionRect(const ImageRegion& destination, Point at, const ImageRegion& source, const Rect& area) {

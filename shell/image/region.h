@@ -52,6 +52,9 @@ ImageRegion GrowActiveRect(ImageRegion region, int32_t dx, int32_t dy);
 // The active rectangle and up to `margin` image pixels around it, as a region.
 ImageRegion CropRegion(const ImageRegion& region, int32_t margin);
 
+// Copies the colours of an RGB `source` into the active rectangle of `destination`, which may be the same pixels.
+void CopyColors(const ImageRegion& source, const ImageRegion& destination);
+
 // Copies `area` of `source` to `at` in `destination`. Both must hold all of it, with the same rate and pixel size.
 void CopyRegionRect(const ImageRegion& destination, Point at, const ImageRegion& source, const Rect& area);
 
