@@ -34,14 +34,41 @@ class View:
         return photo.crop((left, top, left + width, top + height))
 
 
+class GreyCard:
+    """Shows nothing but what the filter adds: the shape of a gradient or a vignette."""
+
+    LEVEL = 150
+    WIDTH = 400
+
+    def cut(self, _folder, size):
+        return Image.new("RGB", (self.WIDTH, self.WIDTH * size[1] // size[0]), (self.LEVEL,) * 3)
+
+
+class ColourChart:
+    """Twelve hues side by side, for the colours that no photograph has."""
+
+    HUES = 12
+    SATURATION = 150
+    VALUE = 190
+
+    def cut(self, _folder, size):
+        chart = Image.new("HSV", (self.HUES, 1))
+        chart.putdata([(255 * hue // self.HUES, self.SATURATION, self.VALUE) for hue in range(self.HUES)])
+        return chart.convert("RGB").resize(size, Image.Resampling.NEAREST)
+
+
 VIEWS = {
+    "card": GreyCard(),
+    "chart": ColourChart(),
     "astronaut": View("astronaut.png", (256, 140), 512),
     "portrait": View("astronaut.png", (226, 118), 330),
     "face": View("astronaut.png", (224, 118)),
-    "badge": View("astronaut.png", (215, 378)),
+    "suit": View("astronaut.png", (165, 350), 330),
     "cat": View("chelsea.png", (225, 160), 451),
     "eyes": View("chelsea.png", (245, 124), 260),
     "eye": View("chelsea.png", (180, 114)),
+    "nose": View("chelsea.png", (262, 232)),
+    "brow": View("chelsea.png", (300, 120)),
     "iris": View("chelsea.png", (172, 116), 130),
     "coffee": View("coffee.png", (300, 170), 600),
     "spoon": View("coffee.png", (340, 270)),
