@@ -12,6 +12,8 @@ FACE = (79, 14)  # an item without its frame
 FEW_COLOURS = {"Quill", "WarmGlow"}  # their items have 16 colours, all others 256
 WEDGE_STEPS = 10
 LIGHT_ALGORITHMS = "ABCD"
+LETTER = Box(0, 0, 14, FACE[1])
+OFF_MARK = Box(LETTER.right, 0, 21, FACE[1])
 
 
 def _grey_wedge():
@@ -25,7 +27,7 @@ def _quill_set(studio, number):
 
 
 def _fever_set(studio, number):
-    return studio.sample(f"set={number} photo=eyes blur=70", FACE)
+    return studio.sample(f"set={number} photo=eyes blur=35", FACE)
 
 
 def _flip_method(studio, number):
@@ -38,12 +40,14 @@ def _flip_method(studio, number):
 
 
 def _light_algorithm(studio, number):
+    """A landscape behind the algorithm's letter. The last one gives no light, and says so."""
     canvas = Canvas(FACE, BLACK)
-    canvas.picture(studio.sample(f"photo=launchpad algorithm={number} light=300", (FACE[0] - 14, FACE[1])), 14, 0)
-    canvas.label(LIGHT_ALGORITHMS[number - 1], Box(0, 0, 14, FACE[1]), STRONG.coloured(WHITE))
+    landscape = studio.sample(f"photo=launchpad algorithm={number} light=240", (FACE[0] - LETTER.width, FACE[1]))
+    canvas.picture(landscape, LETTER.right, 0)
+    canvas.label(LIGHT_ALGORITHMS[number - 1], LETTER, STRONG.coloured(WHITE))
     if number == len(LIGHT_ALGORITHMS):
-        canvas.rectangle(Box(14, 0, 21, FACE[1]), BLACK)
-        canvas.text("aus", 15, 11, SMALL.coloured(WHITE))
+        canvas.rectangle(OFF_MARK, BLACK)
+        canvas.label("aus", OFF_MARK, SMALL.coloured(WHITE))
     return canvas.finish()
 
 

@@ -71,7 +71,6 @@ VIEWS = {
     "brow": View("chelsea.png", (300, 120)),
     "iris": View("chelsea.png", (172, 116), 130),
     "coffee": View("coffee.png", (300, 170), 600),
-    "spoon": View("coffee.png", (340, 270)),
     "rocket": View("rocket.jpg", (320, 300), 640),
     "launchpad": View("rocket.jpg", (320, 390), 440),
     "lamps": View("rocket.jpg", (170, 385), 220),

@@ -2,6 +2,8 @@
 
 import re
 
+from PIL import ImageOps
+
 from .canvas import Box, DoesNotFit, text_width
 from .popups import FACE
 from .theme import CAPTION, GRAPHITE, HAIRLINE, SMALL, STRONG, WHITE
@@ -14,11 +16,14 @@ ROW_PADDING = 3
 MOST_SAMPLES_BESIDE_TEXT = 2
 SAMPLE_WIDTH_BESIDE_TEXT = 98
 SAMPLE_HEIGHTS = range(120, 49, -1)  # the best first
+RIM_SHADE = 0.85
 POPUP_ITEM = re.compile(r"popup (\d) item (\d)")
 
 
 def draw_sample(canvas, box, caption, picture):
-    canvas.picture(picture, box.x, box.y)
+    """The picture's rim is shaded, so that white parts do not run out into the page."""
+    canvas.picture(picture.point(lambda level: round(level * RIM_SHADE)), box.x, box.y)
+    canvas.picture(ImageOps.crop(picture, 1), box.x + 1, box.y + 1)
     tag = Box(box.x, box.bottom - 13, round(text_width(caption, SMALL)) + 10, 13)
     if tag.width > box.width:
         raise DoesNotFit(f'"{caption}" is wider than its picture')

@@ -62,9 +62,8 @@ def _button(label, size, style, face, edge):
 def _toggle(line, on):
     """A switch whose knob lies left when off and right when on."""
     canvas = Canvas(TOGGLE.size, PANEL)
-    track = canvas.box
     face = line.accent if on else WHITE
-    canvas.rectangle(track, face, face if on else OUTLINE, radius=track.height / 2)
+    canvas.rectangle(canvas.box, face, face if on else OUTLINE, radius=TOGGLE.height / 2)
     if on:
         canvas.ellipse(Box(22, 3, 12, 12), WHITE)
         canvas.label("An", Box(4, 0, 17, 18), SMALL.coloured(WHITE))

@@ -8,7 +8,8 @@ from .theme import BODY, STRONG
 LEADING = 15
 ASCENT = 11  # from the top of a line to its baseline
 NO_BREAK_SPACE = "\N{NO-BREAK SPACE}"
-SPACE_TO_KEEP = re.compile(r"(?<=\d) (?=(%|mm|pix|dpi|sek)(?!\w))| (?=–)")  # before a unit or a dash
+# No line ends between a number and its unit, before a dash, or after a bold digit or letter that names a choice.
+SPACE_TO_KEEP = re.compile(r"(?<=\d) (?=(%|mm|pix|dpi|sek)(?!\w))| (?=–)|(?<=\*\w\*) ")
 
 
 def _words(text, plain, strong):
