@@ -70,7 +70,7 @@ int64_t PlainFeverStrokes(const Sample& s) {
 TEST_CASE("Fever Strokes follows its formula") {
   REQUIRE(Evaluate(PlainFeverStrokes, {30, 10, 100}, {10, 250, 128}, 128) == Rgb{0, 226, 104});
   CheckWorkedColors("FeverStrokes", {{{}, 100, 85}, {{145}, kOrange, kOrange - 15}, {{30, 10, 11}, kOrange, kOrange}});
-  CheckPixelFormula("FeverStrokes", PlainFeverStrokes, {{30, 10, 60}, {255, 1, 1200}, {0, 49, 700}, {144, 0, -50}},
+  CheckPixelFormula("FeverStrokes", PlainFeverStrokes, {{30, 10, 60}, {255, 1, 1200}, {0, 70, 1200}, {144, 0, -50}},
                     [](const View& v) {
                       const Rect grown = Intersection(GrowRect(v.core, 4, 4), v.pixels.Bounds());
                       return PlainBlur(v.pixels, grown, v.shared.parameters[1], v.rate);
