@@ -1,11 +1,12 @@
 // A level that is lowest at a centre and rises outward, the same all along an ellipse.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include <emmintrin.h>
+
 #include <cstdint>
 
 #include "platform/geometry.h"
+#include "shell/image/batch.h"
 
 namespace qor {
 
@@ -18,14 +19,26 @@ struct RadialRamp {
   double centerLevel;
 };
 
-// From 0 to 255. Where a negative weight outweighs the other, the point counts as far away.
+// The levels, from 0 to 255, of two pixels in a row. Roots and divisions are slow, and two cost no more than one.
+inline __m128i RadialLevelPair(const RadialRamp& ramp, __m128i columns, int32_t row) {
+  const __m128d dx = _mm_cvtepi32_pd(columns) - ramp.center.x;
+  const double dy = row - ramp.center.y;
+  const __m128d squaredDistance = ramp.verticalWeight * (dy * dy) + ramp.horizontalWeight * (dx * dx);
+  const __m128d level = _mm_sqrt_pd(squaredDistance) * 24.0 / ramp.size + ramp.centerLevel;
+  // Where a negative weight outweighs the other, there is no root, and the minimum is its second operand: far away.
+  return _mm_cvttpd_epi32(_mm_max_pd(_mm_min_pd(level, _mm_set1_pd(255)), _mm_setzero_pd()));
+}
+
 inline int32_t RadialLevelAt(const RadialRamp& ramp, Point at) {
-  const double dx = at.x - ramp.center.x;
-  const double dy = at.y - ramp.center.y;
-  const double squaredDistance = ramp.verticalWeight * (dy * dy) + ramp.horizontalWeight * (dx * dx);
-  if (squaredDistance < 0) return 255;
-  const double level = std::sqrt(squaredDistance) * 24.0 / ramp.size + ramp.centerLevel;
-  return static_cast<int32_t>(std::min(255.0, std::max(0.0, level)));
+  return _mm_cvtsi128_si32(RadialLevelPair(ramp, _mm_set1_epi32(at.x), at.y));
+}
+
+inline Batch RadialLevelAt(const RadialRamp& ramp, const PointBatch& at) {
+  return Batch::FromIntegers([&](int i) {
+    const __m128i columns = at.x.Integers(i);
+    return _mm_unpacklo_epi64(RadialLevelPair(ramp, columns, at.y),
+                              RadialLevelPair(ramp, _mm_srli_si128(columns, 8), at.y));
+  });
 }
 
 }  // namespace qor

@@ -1,9 +1,7 @@
 // Chroma Lift: the more colourful a pixel, the brighter it becomes. Greys turn black.
 
-#include <cstdlib>
-
 #include "filters/filter.h"
-#include "shell/image/channel_tables.h"
+#include "shell/image/batch_loop.h"
 
 namespace qor {
 namespace {
@@ -19,28 +17,15 @@ Rgb ColorCast(int64_t colorShift) {
   return PerChannel([=](int32_t rate) { return Saturate(rate * (colorShift - 50) / 100); }, Rgb(40, 30, -70));
 }
 
-int32_t Colorfulness(Rgb chroma) { return std::abs(chroma.r) + std::abs(chroma.g) + std::abs(chroma.b); }
-
 void SetChromaLiftDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void RenderChromaLift(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  // The chroma of a pixel under the cast is the sum of the two chromas, provided that the quarters which the cast's
-  // luminance drops are carried into the pixel's. So the tables need only span the pixel's part, however strong the
-  // cast.
   const Rgb cast = ColorCast(p.colorShift);
-  const Rgb castChroma = cast - Luminance(cast);
-  const Rgb carry(0, 0, Sum(castChroma) + castChroma.r);
-  const int32_t castColorfulness = Colorfulness(castChroma);
 
-  const auto level =
-      Tabulate<-384, 384>([&](int64_t excess) { return (castColorfulness + excess) * p.brightness / 20; });
-  const auto color = TabulateChannels<-192, 192>(
-      [&](int64_t chroma, int32_t added) { return (chroma + added) * p.saturation / 25; }, castChroma);
-
-  RenderPixels(globals, block, [=, &level, &color](Rgb in) {
-    const Rgb chroma = in - Luminance(in + carry);
-    return level[Colorfulness(chroma + castChroma) - castColorfulness] + color[chroma];
+  RenderBatches(globals, block, [=](const RgbBatch& in) {
+    const RgbBatch chroma = in + cast - Luminance(in + cast);
+    return Sum(Abs(chroma)) * p.brightness / 20 + chroma * p.saturation / 25;
   });
 }
 

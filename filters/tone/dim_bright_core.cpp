@@ -5,6 +5,7 @@
 #include "filters/filter.h"
 #include "filters/radial_ramp.h"
 #include "filters/tone/tone_transfer.h"
+#include "shell/image/batch_loop.h"
 
 namespace qor {
 namespace {
@@ -30,7 +31,9 @@ RadialRamp MakeVignette(const Rect& area, const Params& p) {
 }
 
 // Negative inside the ellipse on which the level is 128, positive outside.
-int64_t VignetteShift(int64_t level, int32_t opacity) { return ((level - 128) * opacity / 20 + 128) * 60 / 256 - 30; }
+Batch VignetteShift(const Batch& level, int32_t opacity) {
+  return ((level - 128) * opacity / 20 + 128) * 60 / 256 - 30;
+}
 
 void SetDimBrightCoreDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
@@ -38,12 +41,12 @@ template <Core kCore>
 void RenderCore(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
   const RadialRamp vignette = MakeVignette(ToRect(globals.filterRecord->filterRect), p);
-  const auto shift =
-      Tabulate<256>([&](int32_t level) { return (kCore == Core::Dim ? 1 : -1) * VignetteShift(level, p.opacity); });
 
-  RenderPixels(globals, block, [&](Point at, Rgb in) {
-    const int32_t luminance = Mean(in) + 1;
-    return ToneTransfer<3>(in, luminance, Clamp(luminance + shift[RadialLevelAt(vignette, at)]));
+  RenderBatches(globals, block, [=](const PointBatch& at, const RgbBatch& in) {
+    const Batch shift = VignetteShift(RadialLevelAt(vignette, at), p.opacity);
+    const Batch luminance = Mean(in) + 1;
+    const Batch target = Clamp(kCore == Core::Dim ? luminance + shift : luminance - shift);
+    return ToneTransfer(in, luminance, target, 3);
   });
 }
 

@@ -1,10 +1,8 @@
-// Glare Cut: the look of a polarising filter. Skies deepen, warm colours glow, and all gains a little bite.
-
-#include <algorithm>
-#include <cstdlib>
+// Glare Cut: the look of a polarising filter. Skies deepen, warm colours glow, and everything gains a little bite.
 
 #include "filters/filter.h"
 #include "filters/tone/tone_transfer.h"
+#include "shell/image/batch_loop.h"
 
 namespace qor {
 namespace {
@@ -18,18 +16,17 @@ void SetGlareCutDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDef
 
 void RenderGlareCut(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  static constexpr auto kContrast = Tabulate<256>([](int32_t level) { return 128 + 108 * (level - 128) / 100; });
-  static constexpr auto kChroma = Tabulate<-255, 255>([](int32_t chroma) { return 112 * chroma / 100; });
-  const Mixer<90> towardRed(90 - std::abs(int64_t{p.filterRotation} - 90));
-  const Mixer<100, 300> mix(p.strength);
+  const Batch towardRed = 90 - Abs(Batch(p.filterRotation) - 90);
 
-  RenderPixels(globals, block, [&](Rgb in) {
-    const int32_t luminance = Mean(in);
-    const int32_t target = Clamp(towardRed(luminance, in.r));
-    const int32_t tempered = std::min(target, (target + luminance) / 2);  // Brightening goes only half the way.
-    const Rgb toned = kContrast[Clamp(ToneTransfer<2>(in, luminance, tempered))];
-    const int32_t mean = Sum(toned) / 3;
-    return mix(in, mean + kChroma[toned - mean]);
+  RenderBatches(globals, block, [=](const RgbBatch& in) {
+    const Batch luminance = Mean(in);
+    const Batch target = Clamp(Mix(luminance, in.r, towardRed, 90));
+    const Batch tempered = Min(target, (target + luminance) / 2);  // Brightening goes only half the way.
+    const RgbBatch toned = Clamp(ToneTransfer(in, luminance, tempered, 2));
+    const RgbBatch crisp = 128 + (toned - 128) * 108 / 100;
+    const Batch mean = Mean(crisp);
+    const RgbBatch vivid = mean + (crisp - mean) * 112 / 100;
+    return Mix(in, vivid, p.strength, 100);
   });
 }
 

@@ -23,7 +23,7 @@ GradientGeometry MakeGradientGeometry(const Rect& area, const RampParams& ramp) 
       .center = area.Center(),
       .sinFactor = static_cast<int32_t>(std::sin(angle) * 1000.0),
       .cosFactor = static_cast<int32_t>(std::cos(angle) * 1000.0),
-      .step = Divisor(20 * (length == 0 ? 1 : length)),
+      .step = Divisor(20 * (length == 0 ? 1 : length)),  // Only a negative aperture can bring it to 0.
       .centerPosition = Saturate(128 + span * (int64_t{ramp.verticalShift} - 50) / 100),
   };
 }

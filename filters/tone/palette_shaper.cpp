@@ -1,7 +1,7 @@
 // Palette Shaper: mutes the colours of the image, hardens it, and steeps it in one colour of the user's choice.
 
 #include "filters/filter.h"
-#include "filters/tone/arithmetic.h"
+#include "shell/image/batch_loop.h"
 
 namespace qor {
 namespace {
@@ -20,14 +20,13 @@ void SetPaletteShaperDefaults(PluginGlobals& globals, ParameterBlock& block) { S
 
 void RenderPaletteShaper(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  const auto mute = Tabulate<-192, 192>([&](int64_t chroma) { return chroma * p.saturation / 120; });
-  const uint32_t gain = p.contrast + 100U;
+  const Batch gain = Batch(p.contrast) + 100;
   const Rgb tint = Rgb(p.colorRed, p.colorGreen, p.colorBlue) / 3;
 
-  RenderPixels(globals, block, [=, &mute](Rgb in) {
-    const int32_t luminance = Luminance(in);
-    const Rgb muted = luminance + mute[in - luminance];
-    return Scale(muted - kPivot, gain) + kPivot + tint;
+  RenderBatches(globals, block, [=](const RgbBatch& in) {
+    const Batch luminance = Luminance(in);
+    const RgbBatch muted = luminance + (in - luminance) * p.saturation / 120;
+    return kPivot + (muted - kPivot) * gain / 100 + tint;
   });
 }
 

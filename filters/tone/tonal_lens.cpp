@@ -1,11 +1,8 @@
-// Tonal Lens: the tones that a coloured lens would give, without its cast. Its own colour lightens, the opposite
-// darkens.
-
-#include <cstdlib>
+// Tonal Lens: the tones of a coloured lens without its cast. Its own colour lightens, the opposite darkens.
 
 #include "filters/filter.h"
-#include "filters/tone/arithmetic.h"
 #include "filters/tone/tone_transfer.h"
+#include "shell/image/batch_loop.h"
 
 namespace qor {
 namespace {
@@ -18,31 +15,31 @@ struct Params {
 
 // How light a pixel looks through a lens at the low end of the spectrum, in the middle and at the high end.
 struct LensValues {
-  int32_t low, middle, high;
+  Batch low, middle, high;
 };
 
-using Lens = LensValues (*)(Rgb);
+using Lens = LensValues (*)(const RgbBatch&);
 
-LensValues Red(Rgb in) { return {(2 * in.r + in.g) / 3, in.r, (2 * in.r + in.b) / 3}; }
-LensValues Green(Rgb in) { return {(2 * in.g + in.b) / 3, in.g, (2 * in.g + in.r) / 3}; }
-LensValues Blue(Rgb in) { return {(2 * in.b + in.r) / 3, in.b, (2 * in.b + in.g) / 3}; }
-LensValues Cyan(Rgb in) { return {in.b, (in.g + in.b) / 2, in.g}; }
-LensValues Magenta(Rgb in) { return {in.r, (in.r + in.b) / 2, in.b}; }
-LensValues Yellow(Rgb in) { return {in.r, (in.r + in.g) / 2, in.g}; }
+LensValues Red(const RgbBatch& in) { return {(2 * in.r + in.g) / 3, in.r, (2 * in.r + in.b) / 3}; }
+LensValues Green(const RgbBatch& in) { return {(2 * in.g + in.b) / 3, in.g, (2 * in.g + in.r) / 3}; }
+LensValues Blue(const RgbBatch& in) { return {(2 * in.b + in.r) / 3, in.b, (2 * in.b + in.g) / 3}; }
+LensValues Cyan(const RgbBatch& in) { return {in.b, (in.g + in.b) / 2, in.g}; }
+LensValues Magenta(const RgbBatch& in) { return {in.r, (in.r + in.b) / 2, in.b}; }
+LensValues Yellow(const RgbBatch& in) { return {in.r, (in.r + in.g) / 2, in.g}; }
 
 void SetTonalLensDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 template <Lens kLens>
 void RenderTonalLens(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  const int32_t turn = Saturate(std::abs(int64_t{p.spectrum} - 100));
+  const Batch turn = Abs(Batch(p.spectrum) - 100);
 
-  RenderPixels(globals, block, [=](Rgb in) {
+  RenderBatches(globals, block, [=](const RgbBatch& in) {
     const LensValues lens = kLens(in);
-    const int32_t filterValue = Blend(lens.middle, p.spectrum < 100 ? lens.low : lens.high, turn);
-    const int32_t luminance = Luminance(in);
-    const int32_t target = Clamp(Blend(luminance, filterValue, p.contrast));
-    return Scale(ToneTransfer<3>(in, luminance, target), p.brightness);
+    const Batch filterValue = Mix(lens.middle, p.spectrum < 100 ? lens.low : lens.high, turn, 100);
+    const Batch luminance = Luminance(in);
+    const Batch target = Clamp(Mix(luminance, filterValue, p.contrast, 100));
+    return ToneTransfer(in, luminance, target, 3) * p.brightness / 100;
   });
 }
 

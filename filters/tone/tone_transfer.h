@@ -1,31 +1,21 @@
-// Brings a pixel from one luminance to another.
+// Brings pixels from one luminance to another.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
-#include "shell/image/divisor.h"
-#include "shell/image/rgb.h"
-#include "shell/image/table.h"
+#include "shell/image/batch.h"
 
 namespace qor {
 
-// A blend of two moves. One part is multiplicative: it brightens by scaling the channels' distance from black, and
-// darkens by scaling their distance from white. The other `kDivisor` - 1 parts simply shift all three.
+// A blend of two moves. One part is multiplicative: it brightens by stretching the channels' distance from black, and
+// darkens by stretching their distance from white. The other `divisor` - 1 parts simply shift all three.
 //
 // The luminance lies in 0..256 and the target in 0..255. The result is not clamped.
-template <int32_t kDivisor>
-Rgb ToneTransfer(Rgb in, int32_t luminance, int32_t target) {
-  static constexpr auto kDivisors = Tabulate<1, 256>([](int32_t level) { return Divisor(level); });
-  const auto [darker, lighter] = std::minmax({luminance + 1, target + 1});
-
-  // Rounded up to 16 binary places, the ratio gives the exact quotient for every distance up to 255.
-  const uint32_t ratio = (lighter << 16) / kDivisors[darker] + 1;
-  const auto stretch = [=](int32_t distance) { return static_cast<int32_t>(distance * ratio >> 16); };
-
-  const Rgb scaled = target > luminance ? PerChannel(stretch, in) : 255 - PerChannel(stretch, 255 - in);
-  const Rgb shifted = in + (target - luminance);
-  return (scaled + shifted * (kDivisor - 1)) / kDivisor;
+inline RgbBatch ToneTransfer(const RgbBatch& in, const Batch& luminance, const Batch& target, int32_t divisor) {
+  const Batch anchor = WhereLess(target, luminance, 255);
+  const RgbBatch stretched = anchor + (in - anchor) * (Max(luminance, target) + 1) / (Min(luminance, target) + 1);
+  const RgbBatch shifted = in + (target - luminance);
+  return (stretched + shifted * (divisor - 1)) / divisor;
 }
 
 }  // namespace qor
