@@ -1,6 +1,5 @@
 """Reads the module table. As a program, writes what the C++ build needs of it."""
 
-import re
 import sys
 from dataclasses import dataclass
 from pathlib import Path
@@ -39,17 +38,13 @@ def _read_table():
 
 MODULES = {module.name: module for module in _read_table()}
 
-# Until every filter is written, only those that exist are built.
-_FILTER_SOURCES = "".join(path.read_text() for path in Path(__file__).parent.parent.glob("filters/*/*.cpp"))
-BUILT = {name: module for name, module in MODULES.items() if re.search(rf"Filter k{name}\b", _FILTER_SOURCES)}
-
 
 def cpp_table():
-    filters = "".join(f"extern const Filter k{name};\n" for name in BUILT)
+    filters = "".join(f"extern const Filter k{name};\n" for name in MODULES)
     rows = "".join(
         f'    {{"{m.name}", "{m.settings_title}", {m.keys}, {m.saved}, '
         f'{"kSharpeningLine" if m.sharpens else "kEffectLines"}, k{m.name}}},\n'
-        for m in BUILT.values()
+        for m in MODULES.values()
     )
     return (
         '// Generated from resources/modules.txt.\n#pragma once\n\n#include "shell/module.h"\n\n'
@@ -62,4 +57,4 @@ if __name__ == "__main__":
     if not header.exists() or header.read_text(encoding="utf-8") != cpp_table():
         header.parent.mkdir(parents=True, exist_ok=True)
         header.write_text(cpp_table(), encoding="utf-8")
-    print(";".join(BUILT), end="")
+    print(";".join(MODULES), end="")

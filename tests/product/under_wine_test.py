@@ -5,7 +5,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from modules import BUILT as MODULES
+from modules import MODULES
 from PIL import Image
 
 PROJECT = Path(__file__).resolve().parents[2]
