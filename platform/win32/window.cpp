@@ -78,6 +78,8 @@ bool Deliver(WindowHandler& handler, HWND window, UINT message, WPARAM wParam, L
       return handler.HearsRightButton() && Press(handler, window, lParam, MouseButton::Right);
     case WM_RBUTTONUP:
       return handler.HearsRightButton() && Release(handler, lParam, MouseButton::Right);
+    case WM_CANCELMODE:  // Wine sends this to a modal dialog before showing it, which would cost a popup the mouse.
+      return !IsWindowVisible(window);
     case WM_DESTROY:
       handler.OnDestroy();
       return false;
