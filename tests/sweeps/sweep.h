@@ -25,7 +25,10 @@ void ForEachModule(Check check) {
 inline Values VisibleSettings(const Module& module) {
   if (module.name.starts_with("TonalLens")) return {100, 100, 90};  // A lens alone does nothing to greys.
   if (module.name == "FadebandUserDefined") return {15, 50, 100, 90};
-  return module.name == "PurePunch" || module.name == "GlintEmber" ? Values{130, 70} : Values{};
+  if (module.name == "PurePunch" || module.name == "GlintEmber") return {130, 70};
+  if (module.name.starts_with("TonalLens")) return {100, 100, 130};  // Only the brightness acts on greys.
+  if (module.name == "FadebandUserDefined") return {15, 0};          // Its far end is neutral.
+  return {};
 }
 
 }  // namespace qor
