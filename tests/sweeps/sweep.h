@@ -24,10 +24,8 @@ void ForEachModule(Check check) {
 // Settings at which even the filters that start out neutral change the picture.
 inline Values VisibleSettings(const Module& module) {
   if (module.name.starts_with("TonalLens")) return {100, 100, 90};  // A lens alone does nothing to greys.
-  if (module.name == "FadebandUserDefined") return {15, 50, 100, 90};
   if (module.name == "PurePunch" || module.name == "GlintEmber") return {130, 70};
-  if (module.name.starts_with("TonalLens")) return {100, 100, 130};  // Only the brightness acts on greys.
-  if (module.name == "FadebandUserDefined") return {15, 0};          // Its far end is neutral.
+  if (module.name == "FadebandUserDefined") return {15, 0};  // Its far end is neutral.
   return {};
 }
 
