@@ -6,7 +6,7 @@ from . import pictograms
 from .bitmap import with_palette
 from .canvas import Box, Canvas
 from .samples import UNFILTERED
-from .theme import BLACK, SMALL, STRONG, WHITE
+from .theme import BLACK, OUTLINE, SMALL, STRONG, WHITE
 
 FACE = (79, 14)  # an item without its frame
 FEW_COLOURS = {"Quill", "WarmGlow"}  # their items have 16 colours, all others 256
@@ -62,11 +62,12 @@ def faces(module, line, studio):
 
 
 def items(module, popups):
-    """Every item by its resource name: framed in white, and in black for when the pointer is on it."""
+    """Every item by its resource name: with a light frame, and with a black one for when the pointer is on it."""
     colours = 16 if module.name in FEW_COLOURS else 256
+    light = OUTLINE if module.sharpens else WHITE  # The pale pictograms need an edge.
     return {
         f"FILTER_BUTTON{state}{suffix}_BITMAP{number}": with_palette(ImageOps.expand(face, 1, frame), colours)
         for suffix, popup in zip(("", "2"), popups)
         for number, face in enumerate(popup, 1)
-        for state, frame in (("UP", WHITE), ("DOWN", BLACK))
+        for state, frame in (("UP", light), ("DOWN", BLACK))
     }
