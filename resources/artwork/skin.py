@@ -32,9 +32,10 @@ def _zoom_controls(canvas):
     canvas.ellipse(Box(x, y, 7, 7), outline=INK, weight=1.25)
     canvas.stroke([(x + 5.5, y + 5.5), (x + 8.5, y + 8.5)], INK, 1.5)
     for area in ZOOM_MINUS, ZOOM_PLUS:
-        canvas.rectangle(area, INK, radius=2)
-        canvas.rectangle(Box(area.x + 2, area.y + 4, 6, 2), WHITE)
-    canvas.rectangle(Box(ZOOM_PLUS.x + 4, ZOOM_PLUS.y + 2, 2, 6), WHITE)
+        # The label "1:10" reaches one pixel into the first area.
+        canvas.rectangle(Box(area.x + 1, area.y + 1, 9, 9), INK, radius=2)
+        canvas.rectangle(Box(area.x + 3, area.y + 5, 5, 1), WHITE)
+    canvas.rectangle(Box(ZOOM_PLUS.x + 5, ZOOM_PLUS.y + 3, 1, 5), WHITE)
 
 
 def background(line, title, summary):

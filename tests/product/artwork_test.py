@@ -33,7 +33,7 @@ class ArtworkTest(unittest.TestCase):
         areas = {
             "rows": (10, 90, 211, 306),
             "preview": (232, 71, 484, 289),
-            "zoom label": (442, 57, 462, 70),
+            "zoom label": (442, 57, 463, 70),
             "info lines": (1, 361, 499, 415),
         }
         for module in MODULES.values():
