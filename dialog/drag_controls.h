@@ -10,7 +10,7 @@ namespace qor {
 // `offset` is how far the tracker would have to move to have the pointer where it was taken hold of.
 using DragCallback = std::function<void(Point offset, MouseButton button)>;
 
-// Reports every move from a press until that button's release. It draws nothing.
+// Reports every move from a press until that button's release. It draws nothing of its own.
 class DragTracker : public Control {
  public:
   DragTracker(const Control& parent, const Rect& place, DragCallback callback)

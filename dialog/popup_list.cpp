@@ -16,15 +16,16 @@ Rect ListRect(std::span<const ButtonFaces> items) {
   return {.bottom = last.bottom, .right = last.right};
 }
 
-// It opens during a press in its owner and takes the mouse over, so the release comes here.
-class PopupWindow final : public WindowHandler {
+// The list in a window of its own. It opens during a press in its owner and takes the mouse over, so the release comes
+// here.
+class PopupList final : public WindowHandler {
  public:
-  PopupWindow(Point onScreen, std::span<const ButtonFaces> items) : onScreen_(onScreen), items_(items) {}
+  PopupList(Point onScreen, std::span<const ButtonFaces> items) : onScreen_(onScreen), items_(items) {}
 
   std::optional<size_t> Choice() const { return choice_; }
 
   void OnOpen(Window window) override {
-    list_ = std::make_unique<PopupList>(window, items_, choice_);
+    list_ = std::make_unique<PopupItemList>(window, items_, choice_);
     CaptureMouse(window);
     RemoveWindowStyle(window);
     PlaceWindow(window, ShiftRect(list_->Bounds(), onScreen_.x, onScreen_.y));
@@ -43,12 +44,12 @@ class PopupWindow final : public WindowHandler {
   Point onScreen_;
   std::span<const ButtonFaces> items_;
   std::optional<size_t> choice_;
-  std::unique_ptr<PopupList> list_;
+  std::unique_ptr<PopupItemList> list_;
 };
 
 }  // namespace
 
-PopupList::PopupList(Window window, std::span<const ButtonFaces> items, std::optional<size_t>& choice)
+PopupItemList::PopupItemList(Window window, std::span<const ButtonFaces> items, std::optional<size_t>& choice)
     : Panel(window, ListRect(items)) {
   for (size_t i = 0; i < items.size(); ++i) {
     AddChild<PushButton>(ItemRect(items, i), items[i], [&choice, i](Point) { choice = i; });
@@ -56,9 +57,9 @@ PopupList::PopupList(Window window, std::span<const ButtonFaces> items, std::opt
 }
 
 // The items cover the whole list and bring their own frames.
-void PopupList::OnPaint() { PaintAllChildren(); }
+void PopupItemList::OnPaint() { PaintAllChildren(); }
 
-void PopupList::OnMouseMove(Point at) {
+void PopupItemList::OnMouseMove(Point at) {
   Control* item = HitTest(at);
   if (!item || item == litItem_) return;
   if (litItem_) litItem_->OnButtonUp(at, MouseButton::Left);  // Outside it, or it would have been hit: it lies on top.
@@ -67,14 +68,14 @@ void PopupList::OnMouseMove(Point at) {
   item->OnButtonDown(at, MouseButton::Left);
 }
 
-void PopupList::OnButtonUp(Point at, MouseButton button) {
+void PopupItemList::OnButtonUp(Point at, MouseButton button) {
   if (Control* item = std::exchange(litItem_, nullptr)) item->OnButtonUp(at, button);
 }
 
 std::optional<size_t> RunPopup(const char* templateName, Window owner, Point corner,
                                std::span<const ButtonFaces> items) {
   const Point origin = ScreenOrigin(owner);
-  PopupWindow popup({origin.x + corner.x, origin.y + corner.y}, items);
+  PopupList popup({origin.x + corner.x, origin.y + corner.y}, items);
   RunOrReport(templateName, owner, popup);
   return popup.Choice();
 }

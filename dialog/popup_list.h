@@ -10,9 +10,9 @@ namespace qor {
 
 // A column of pictures that fills a popup window. The one that the pointer last moved onto is lit, and a release inside
 // that one chooses it.
-class PopupList : public Panel {
+class PopupItemList : public Panel {
  public:
-  PopupList(Window window, std::span<const ButtonFaces> items, std::optional<size_t>& choice);
+  PopupItemList(Window window, std::span<const ButtonFaces> items, std::optional<size_t>& choice);
 
   void OnPaint() override;
   void OnMouseMove(Point at) override;
@@ -22,7 +22,7 @@ class PopupList : public Panel {
   Control* litItem_ = nullptr;
 };
 
-// Shows a `PopupList` with its top left at `corner` of `owner` until the left button is released, and answers which
+// Shows a `PopupItemList` with its top left at `corner` of `owner` until the left button is released, and answers which
 // item was chosen, if any.
 std::optional<size_t> RunPopup(const char* templateName, Window owner, Point corner,
                                std::span<const ButtonFaces> items);

@@ -26,34 +26,30 @@ int32_t PositionCount(int32_t count) { return count < 50 ? count : count + 1; }
 }  // namespace
 
 Slider::Slider(const Control& parent, const SliderRow& row, bool& refreshPending, ChangeCallback onChange)
-    : Panel(parent, RectAt(kLeft, row.y, kWidth, kHeight)),
-      bound_(*row.value),
+    : SelectorPanel(parent, RectAt(kLeft, row.y, kWidth, kHeight), PositionCount(row.count), row.step, *row.value),
       refreshPending_(refreshPending),
       onChange_(std::move(onChange)),
-      count_(PositionCount(row.count)),
-      step_(row.step),
       ticks_(row.ticks) {
   AddThumbAndCaption(row.label);
-  field_ = &AddChild<NumberField>(RectAt(kWidth / 2, 0, kTrackEnd - kWidth / 2, kTextHeight), row.count / step_,
+  field_ = &AddChild<NumberField>(RectAt(kWidth / 2, 0, kTrackEnd - kWidth / 2, kTextHeight), row.count / Step(),
                                   row.suffix, [this](int32_t typed) {
-                                    SetIndex(typed * step_, Notify::Yes);
+                                    SetIndex(typed * Step(), Notify::Yes);
                                     refreshPending_ = true;
                                   });
   AddTrack();
-  SetIndex(bound_, Notify::No);
+  SetIndex(Parameter(), Notify::No);
 }
 
 Slider::Slider(const Control& parent, const NamedSliderRow& row, bool& refreshPending)
-    : Panel(parent, RectAt(kLeft, row.y, kWidth, kHeight)),
-      bound_(*row.value),
+    : SelectorPanel(parent, RectAt(kLeft, row.y, kWidth, kHeight), static_cast<int32_t>(row.names.size()), 1,
+                    *row.value),
       refreshPending_(refreshPending),
-      count_(static_cast<int32_t>(row.names.size())),
       valueNames_(row.names.begin(), row.names.end()) {
   AddThumbAndCaption(row.label);
   nameLabel_ = &AddChild<TextLabel>(RectAt(kWidth / 2, 0, kWidth / 2, kTextHeight));
   nameLabel_->AlignRight(Bounds().left + kTrackEnd);
   AddTrack();
-  SetIndex(bound_, Notify::No);
+  SetIndex(Parameter(), Notify::No);
 }
 
 void Slider::AddThumbAndCaption(std::string_view caption) {
@@ -62,22 +58,21 @@ void Slider::AddThumbAndCaption(std::string_view caption) {
 }
 
 void Slider::AddTrack() {
-  AddChild<HotArea>(RectAt(0, 0, kWidth, kHeight), [this](Point at) { SetThumbNear(at.x - kHalfThumb); });
+  AddChild<HotArea>(RectAt(0, 0, kWidth, kHeight), std::bind_front(&Slider::ClickTrack, this));
 }
 
 bool Slider::SetIndex(int32_t index, Notify notify) {
-  bound_ = index < count_ ? std::max(index, 0) : (count_ - 1) / step_ * step_;
-  const bool changed = std::exchange(index_, bound_) != bound_;
+  const bool changed = Store(index);
   MoveThumb();
   ShowValue();
-  if (changed && notify == Notify::Yes && onChange_) onChange_(index_);
+  if (changed && notify == Notify::Yes && onChange_) onChange_(Value());
   return changed;
 }
 
 void Slider::SetRange(int32_t maximum) {
-  count_ = PositionCount(maximum);
-  field_->SetRange(maximum / step_);
-  SetIndex(index_, Notify::No);
+  SetCount(PositionCount(maximum));
+  field_->SetRange(maximum / Step());
+  SetIndex(Value(), Notify::No);
 }
 
 void Slider::OnButtonUp(Point at, MouseButton button) {
@@ -85,13 +80,15 @@ void Slider::OnButtonUp(Point at, MouseButton button) {
   refreshPending_ = true;
 }
 
-double Slider::PixelsPerIndex() const { return static_cast<double>(kWidth - kThumbWidth) / (count_ - 1); }
+double Slider::PixelsPerIndex() const { return static_cast<double>(kWidth - kThumbWidth) / (Count() - 1); }
 
 // `x` is where the user would have the thumb's left edge.
 bool Slider::SetThumbNear(int32_t x) {
   const auto nearest = static_cast<int32_t>(std::lround((x - Bounds().left) / PixelsPerIndex()));
-  return SetIndex(nearest / step_ * step_, Notify::Yes);
+  return SetIndex(nearest / Step() * Step(), Notify::Yes);
 }
+
+void Slider::ClickTrack(Point at) { SetThumbNear(at.x - kHalfThumb); }
 
 void Slider::DragThumb(Point offset, MouseButton button) {
   if (SetThumbNear(thumb_->Bounds().left + offset.x) && button == MouseButton::Right) refreshPending_ = true;
@@ -99,7 +96,7 @@ void Slider::DragThumb(Point offset, MouseButton button) {
 
 void Slider::MoveThumb() {
   const int32_t from = thumb_->Bounds().left - Bounds().left;
-  const auto to = static_cast<int32_t>(index_ * PixelsPerIndex());
+  const auto to = static_cast<int32_t>(Value() * PixelsPerIndex());
   if (to == from) return;
 
   // The wipe is a pixel taller than the thumb, to take its tip along.
@@ -111,7 +108,7 @@ void Slider::MoveThumb() {
   DrawThumb(canvas);
 }
 
-void Slider::ShowValue() { field_ ? field_->SetValue(index_ / step_) : nameLabel_->SetText(valueNames_[index_]); }
+void Slider::ShowValue() { field_ ? field_->SetValue(Value() / Step()) : nameLabel_->SetText(valueNames_[Value()]); }
 
 void Slider::OnPaint() {
   const Canvas canvas(WindowHandle());
@@ -120,7 +117,7 @@ void Slider::OnPaint() {
   DrawThumb(canvas);
 
   const double tickSpacing = static_cast<float>(PixelsPerIndex());
-  for (int32_t index = 0; ticks_ && index < count_; index += step_) {
+  for (int32_t index = 0; ticks_ && index < Count(); index += Step()) {
     const int32_t x = kTrackStart + static_cast<int32_t>(index * tickSpacing);
     canvas.DrawLine(At(x, kTrackY - 1), At(x, kTrackY - 5));
   }

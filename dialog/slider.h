@@ -5,21 +5,19 @@
 
 #include "dialog/drag_controls.h"
 #include "dialog/number_field.h"
-#include "dialog/panel.h"
 #include "dialog/rows.h"
+#include "dialog/selector_panel.h"
 
 namespace qor {
 
 // The row for a number: a caption, a track with a thumb, and either a number field or the name of the position.
 // The parameter follows the thumb at once. The preview follows at the release, or all along with the right button.
-class Slider : public Panel {
+class Slider : public SelectorPanel {
  public:
   enum class Notify { No, Yes };
 
   Slider(const Control& parent, const SliderRow& row, bool& refreshPending, ChangeCallback onChange);
   Slider(const Control& parent, const NamedSliderRow& row, bool& refreshPending);
-
-  int32_t Value() const { return index_; }
 
   // Clamps, stores and shows `index`, and answers whether that is a new value. Only then can the change callback run.
   bool SetIndex(int32_t index, Notify notify);
@@ -30,7 +28,7 @@ class Slider : public Panel {
   void OnPaint() override;
   void OnButtonUp(Point at, MouseButton button) override;
   bool Focusable() const override { return field_; }
-  void OnReload() override { SetIndex(bound_, Notify::Yes); }
+  void OnReload() override { SetIndex(Parameter(), Notify::Yes); }
 
  private:
   void AddThumbAndCaption(std::string_view caption);
@@ -38,6 +36,7 @@ class Slider : public Panel {
 
   double PixelsPerIndex() const;
   bool SetThumbNear(int32_t x);
+  void ClickTrack(Point at);
   void DragThumb(Point offset, MouseButton button);
   void MoveThumb();
   void ShowValue();
@@ -45,12 +44,8 @@ class Slider : public Panel {
   void DrawTrack(const Canvas& canvas) const;
   void DrawThumb(const Canvas& canvas) const;
 
-  int32_t& bound_;
   bool& refreshPending_;
   ChangeCallback onChange_;
-  int32_t count_;  // Of positions.
-  int32_t step_ = 1;
-  int32_t index_ = 0;
   bool ticks_ = true;
   std::vector<std::string> valueNames_;
 
