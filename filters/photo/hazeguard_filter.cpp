@@ -2,6 +2,7 @@
 
 #include "filters/filter.h"
 #include "filters/photo/haze_correction.h"
+#include "shell/image/batch_loop.h"
 
 namespace qor {
 namespace {
@@ -17,13 +18,10 @@ void SetHazeguardFilterDefaults(PluginGlobals& globals, ParameterBlock& block) {
 }
 
 void RenderHazeguardFilter(PluginGlobals& globals, ParameterBlock& block) {
-  static constexpr auto kLean = TabulateHazeLean([](int32_t level) { return level; });
-  static constexpr auto kDetail = Tabulate<-255, 255>([](int32_t difference) { return difference / 7; });
-  static constexpr auto kContrast = Tabulate<-128, 383>(HazeContrast);
-  const Mixer<100, 400> mix(ParamsOf<Params>(block).strength);
-
-  RenderPixelsWithBlur(globals, block, kDetailRadius, [&](Rgb in, Rgb blurred) {
-    return mix(in, kContrast[kLean[HazeWidened(in, Mean(in))] + kDetail[in - blurred]]);
+  const auto p = ParamsOf<Params>(block);
+  RenderBatchesWithBlur(globals, block, kDetailRadius, [=](const RgbBatch& in, const RgbBatch& blurred) {
+    const RgbBatch detail = (in - blurred) / 7;
+    return Mix(in, HazeContrast(HazeBalance(in, Mean(in)) + detail), p.strength, 100);
   });
 }
 

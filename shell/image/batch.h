@@ -3,6 +3,7 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "shell/image/rgb.h"
@@ -20,8 +21,10 @@ class Batch {
   static constexpr int kVectors = 4;
   static constexpr int kSize = 4 * kVectors;
 
+  // A parameter too large for exact results still drives pixels the right way: times a channel, it must fit int32.
   Batch(int32_t value) {
-    for (__m128& vector : vectors_) vector = _mm_set1_ps(static_cast<float>(value));
+    constexpr int32_t kLimit = 1 << 23;
+    for (__m128& vector : vectors_) vector = _mm_set1_ps(static_cast<float>(std::clamp(value, -kLimit, kLimit)));
   }
 
   // From `integers(i)`, the four numbers of vector i.

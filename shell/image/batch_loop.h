@@ -43,25 +43,36 @@ inline void StoreClampedBatch(const RgbBatch& batch, uint8_t* packed) {
   }
 }
 
-template <class Kernel>
-[[gnu::flatten]] void ForEachBatch(const ImageRegion& source, const ImageRegion& destination, Kernel kernel) {
+// A packed copy of one run of a source.
+class BatchReader {
+ public:
+  explicit BatchReader(const ImageRegion& region) : region_(region) {}
+
+  void Fetch(Point at, int32_t count) { CopyRgb(packed_, 3, region_.PixelAt(at), region_.colBytes, count); }
+  RgbBatch From(int32_t first) const { return LoadBatch(packed_ + 3 * first); }
+
+ private:
+  const ImageRegion& region_;
+  uint8_t packed_[3 * kRunLength + kBatchOverhang] = {};
+};
+
+template <class Kernel, class... Readers>
+[[gnu::flatten]] void ComputeBatches(const ImageRegion& destination, Kernel kernel, Readers&&... sources) {
   static_assert(kRunLength % Batch::kSize == 0);
   const Rect area = destination.activeRect;
   const int32_t rate = destination.rate;
   const Batch steps =
       rate * Batch::FromIntegers([](int i) { return _mm_setr_epi32(4 * i, 4 * i + 1, 4 * i + 2, 4 * i + 3); });
-  uint8_t in[3 * kRunLength + kBatchOverhang] = {};
   uint8_t out[3 * kRunLength + kBatchOverhang];
   for (Point at = area.TopLeft(); at.y < area.bottom; at.y += rate) {
     for (at.x = area.left; at.x < area.right; at.x += kRunLength * rate) {
       const int32_t count = std::min(kRunLength, (area.right - at.x) / rate);
-      CopyRgb(in, 3, source.PixelAt(at), source.colBytes, count);
+      (sources.Fetch(at, count), ...);
       for (int32_t i = 0; i < count; i += Batch::kSize) {
-        const RgbBatch pixels = LoadBatch(in + 3 * i);
-        if constexpr (std::is_invocable_v<Kernel&, RgbBatch>) {
-          StoreClampedBatch(kernel(pixels), out + 3 * i);
+        if constexpr (std::is_invocable_v<Kernel&, decltype(sources.From(i))...>) {
+          StoreClampedBatch(kernel(sources.From(i)...), out + 3 * i);
         } else {
-          StoreClampedBatch(kernel(PointBatch{at.x + i * rate + steps, at.y}, pixels), out + 3 * i);
+          StoreClampedBatch(kernel(PointBatch{at.x + i * rate + steps, at.y}, sources.From(i)...), out + 3 * i);
         }
       }
       CopyRgb(destination.PixelAt(at), destination.colBytes, out, 3, count);
@@ -71,12 +82,29 @@ template <class Kernel>
 
 }  // namespace detail
 
-// As `RenderPixels`, for a kernel `(RgbBatch in)` or `(PointBatch at, RgbBatch in)`. The last batch of a row is filled
-// up with stale pixels, whose results are dropped.
+// As `ForEachPixel`, for a kernel that takes one `RgbBatch` per source, after the `PointBatch` if it wants that. The
+// last batch of a row is filled up with stale pixels, whose results are dropped.
+template <class Kernel>
+void ForEachBatch(const ImageRegion& source, const ImageRegion& destination, Kernel kernel) {
+  detail::ComputeBatches(destination, kernel, detail::BatchReader(source));
+}
+
+template <class Kernel>
+void ForEachBatch(const ImageRegion& first, const ImageRegion& second, const ImageRegion& destination, Kernel kernel) {
+  detail::ComputeBatches(destination, kernel, detail::BatchReader(first), detail::BatchReader(second));
+}
+
 template <class Kernel>
 void RenderBatches(PluginGlobals& globals, ParameterBlock& block, Kernel kernel) {
   RenderRegions(globals, block, 0, [&](const ImageRegion& source, const ImageRegion& destination) {
-    detail::ForEachBatch(source, destination, kernel);
+    ForEachBatch(source, destination, kernel);
+  });
+}
+
+template <class Kernel>
+void RenderBatchesWithBlur(PluginGlobals& globals, ParameterBlock& block, double blurRadius, Kernel kernel) {
+  RenderRegions(globals, block, BlurReach(blurRadius), [&](const ImageRegion& source, const ImageRegion& destination) {
+    ForEachBatch(source, BlurredCopy(globals, source, blurRadius), destination, kernel);
   });
 }
 

@@ -52,8 +52,8 @@ constexpr auto Tabulate(Formula formula) {
   return Tabulate<0, kCount - 1>(formula);
 }
 
-// ((whole - share) * from + share * to) / whole, for pixels at most `kDistance` apart whose mix is clamped next.
-template <int32_t kWhole, int32_t kDistance = 255>
+// ((whole - share) * from + share * to) / whole, for pixels within 0..255 whose mix is clamped next.
+template <int32_t kWhole>
 class Mixer {
  public:
   // Rounding the step down is the same as truncating the sum, unless the sum is negative and about to become 0.
@@ -67,7 +67,7 @@ class Mixer {
   Rgb operator()(Rgb from, Rgb to) const { return from + step_[to - from]; }
 
  private:
-  Table<-kDistance, kDistance> step_;
+  Table<-255, 255> step_;
 };
 
 }  // namespace qor
