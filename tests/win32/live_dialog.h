@@ -52,17 +52,17 @@ inline bool PrepareScreen() {
 }
 
 // Every action returns once the module has dealt with it, or has gone into a nested dialog over it.
-class Session {
+class LiveDialog {
  public:
-  Session(Host& host, Document& document, const Values& values = {})
+  LiveDialog(Host& host, Document& document, const Values& values = {})
       : run_([&, values] { result_ = host.Run(document, testhost::NumberedParameters(values), true); }) {
     static const bool screenReady = PrepareScreen();
     REQUIRE(screenReady);
     thread_ = CreateThread(nullptr, 0, RunHost, this, 0, &threadId_);
     dialog = WindowOver(nullptr);
   }
-  Session(const Session&) = delete;
-  ~Session() {
+  LiveDialog(const LiveDialog&) = delete;
+  ~LiveDialog() {
     Result();
     CloseHandle(thread_);
   }
@@ -140,9 +140,9 @@ class Session {
     return CallNextHookEx(nullptr, code, removal, message);
   }
 
-  static DWORD WINAPI RunHost(void* session) {
+  static DWORD WINAPI RunHost(void* live) {
     HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, Watch, nullptr, GetCurrentThreadId());
-    static_cast<Session*>(session)->run_();
+    static_cast<LiveDialog*>(live)->run_();
     return UnhookWindowsHookEx(hook);
   }
 
