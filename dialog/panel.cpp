@@ -56,8 +56,10 @@ void Panel::OnReload() {
   std::for_each(children_.rbegin(), children_.rend(), [](const auto& child) { child->OnReload(); });
 }
 
-void Panel::PaintAllChildren() {
-  for (const auto& child : children_) child->OnUpdateRegion(Bounds());
+void Panel::PaintChildrenIn(const Rect& area) {
+  for (const auto& child : children_) {
+    if (!Intersection(child->Bounds(), area).Empty()) child->OnUpdateRegion(Bounds());
+  }
   Panel::OnPaint();
 }
 
@@ -89,9 +91,9 @@ void Panel::Focus(Control* child) {
 
 void RootPanel::Repaint(const Rect& update) {
   OnUpdateRegion(update);
-  if (!TakeDirty()) return OnPaint();
-  Canvas(WindowHandle()).BlitBitmap({}, background_);
-  PaintAllChildren();
+  const Rect area = TakeDirty() ? Bounds() : update;
+  Canvas(WindowHandle()).RestoreBackground(area, background_);
+  PaintChildrenIn(area);
 }
 
 }  // namespace qor

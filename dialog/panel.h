@@ -37,7 +37,7 @@ class Panel : public Control {
   void OnReload() override;
 
  protected:
-  void PaintAllChildren();
+  void PaintChildrenIn(const Rect& area);  // Each of them whole.
   Control* HitTest(Point at) const;
   void RaiseChild(const Control& child);
 
@@ -56,7 +56,7 @@ class RootPanel : public Panel {
   RootPanel(Window window, const Bitmap& background)
       : Panel(window, RectAt(0, 0, background.width, background.height)), background_(background) {}
 
-  // An update that lies wholly inside one child leaves the background alone.
+  // An update that lies wholly inside one child repaints only what it touches; any other repaints the window.
   void Repaint(const Rect& update);
 
  private:

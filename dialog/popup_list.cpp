@@ -57,7 +57,7 @@ PopupItemList::PopupItemList(Window window, std::span<const ButtonFaces> items, 
 }
 
 // The items cover the whole list and bring their own frames.
-void PopupItemList::OnPaint() { PaintAllChildren(); }
+void PopupItemList::OnPaint() { PaintChildrenIn(Bounds()); }
 
 void PopupItemList::OnMouseMove(Point at) {
   Control* item = HitTest(at);

@@ -50,7 +50,8 @@ class Canvas {
   ~Canvas();
 
   void BlitBitmap(Point at, const Bitmap& bitmap) const;
-  void DrawLine(Point from, Point to, Ink ink = kBlackInk) const;  // Stops one pixel short of `to`.
+  void RestoreBackground(const Rect& area, const Bitmap& background) const;  // Which lies at the window's origin.
+  void DrawLine(Point from, Point to, Ink ink = kBlackInk) const;            // Stops one pixel short of `to`.
   void FillRectangle(const Rect& rect, Ink ink) const;
   void FillTriangle(Point left, Point apex, Point right, Ink ink) const;
   void WriteText(Point anchor, Alignment alignment, std::string_view text, const GdiObject& font, Ink ink,

@@ -38,6 +38,10 @@ void Canvas::BlitBitmap(Point at, const Bitmap& bitmap) const {
   window_->marks[{at.x, at.y}] = {*static_cast<const std::string*>(bitmap.object.get())};
 }
 
+void Canvas::RestoreBackground(const Rect& area, const Bitmap& background) const {
+  BlitBitmap(area.TopLeft(), background);
+}
+
 void Canvas::DrawLine(Point /*from*/, Point /*to*/, Ink /*ink*/) const {}
 
 void Canvas::FillRectangle(const Rect& rect, Ink ink) const {

@@ -26,6 +26,15 @@ void FillRegion(HDC context, const GdiObject& region, Ink ink) {
   FillRgn(context, static_cast<HRGN>(region.get()), static_cast<HBRUSH>(brush.get()));
 }
 
+void Blit(HDC context, Point at, const Bitmap& bitmap, const Rect& part) {
+  HDC memory = CreateCompatibleDC(context);
+  {
+    const Selection selection(memory, bitmap.object);
+    BitBlt(context, at.x, at.y, part.Width(), part.Height(), memory, part.left, part.top, SRCCOPY);
+  }
+  DeleteDC(memory);
+}
+
 }  // namespace
 
 void GdiObjectDeleter::operator()(void* object) const { DeleteObject(object); }
@@ -47,13 +56,11 @@ Canvas::Canvas(Window window) : window_(window), context_(GetDC(reinterpret_cast
 Canvas::~Canvas() { ReleaseDC(reinterpret_cast<HWND>(window_), static_cast<HDC>(context_)); }
 
 void Canvas::BlitBitmap(Point at, const Bitmap& bitmap) const {
-  HDC context = static_cast<HDC>(context_);
-  HDC memory = CreateCompatibleDC(context);
-  {
-    const Selection selection(memory, bitmap.object);
-    BitBlt(context, at.x, at.y, bitmap.width, bitmap.height, memory, 0, 0, SRCCOPY);
-  }
-  DeleteDC(memory);
+  Blit(static_cast<HDC>(context_), at, bitmap, {.bottom = bitmap.height, .right = bitmap.width});
+}
+
+void Canvas::RestoreBackground(const Rect& area, const Bitmap& background) const {
+  Blit(static_cast<HDC>(context_), area.TopLeft(), background, area);
 }
 
 void Canvas::DrawLine(Point from, Point to, Ink ink) const {

@@ -91,8 +91,12 @@ TEST_CASE_FIXTURE(Opened, "an update repaints by the corner rule") {
   Run([&](User user) {
     const int previews = host.previewsShown;
     user.Repaint(RectAt(450, 330, 35, 16));
-    CHECK(user.window->marks.size() == 1);
+    CHECK(user.window->marks.size() == 2);
+    CHECK(user.Sees({450, 330}) == "FILTER_MAIN_BITMAP");
     CHECK(user.Sees(kOkButton) == "OK_BUTTON");
+
+    user.Repaint(RectAt(60, kContrast + 14, 20, 10));  // The system has wiped a piece of the track.
+    CHECK(user.Sees({17, kContrast}) == "Kontrast");
     CHECK(host.previewsShown == previews);
 
     user.Repaint(RectAt(450, 330, 36, 16));
