@@ -2,9 +2,8 @@
 
 namespace qor {
 
-NumberField::NumberField(const Control& parent, const Rect& place, int32_t maximum, std::string_view suffix,
-                         ChangeCallback onChange)
-    : EditControl(parent, place, {maximum, std::move(onChange)}), label_(parent, place), suffix_(suffix) {
+NumberField::NumberField(const Control& parent, const Rect& place, NumberEntry entry, std::string_view suffix)
+    : EditControl(parent, place, std::move(entry)), label_(parent, place), suffix_(suffix) {
   label_.AlignRight(Bounds().right);
 }
 
@@ -28,7 +27,7 @@ void NumberField::OnLoseFocus() {
   ShowIn(kBlackInk, kWhiteInk);
 }
 
-void NumberField::Show() { label_.SetText(std::to_string(Entry().Value()) + suffix_); }
+void NumberField::Show() { label_.SetText(Entry().Text() + suffix_); }
 
 void NumberField::ShowIn(Ink ink, Ink paper) {
   label_.SetTextColor(ink);

@@ -8,8 +8,7 @@ namespace qor {
 // A right-aligned number with its unit, white on black while it has the focus.
 class NumberField : public EditControl {
  public:
-  NumberField(const Control& parent, const Rect& place, int32_t maximum, std::string_view suffix,
-              ChangeCallback onChange);
+  NumberField(const Control& parent, const Rect& place, NumberEntry entry, std::string_view suffix);
 
   void SetValue(int32_t value);
   void SetRange(int32_t maximum) { Entry().SetRange(maximum); }

@@ -21,7 +21,9 @@ struct SliderRow {
   int32_t y;
   std::string_view label;
   int32_t count;
-  int32_t step = 1;  // The slider moves in these steps, and the field shows how many.
+  int32_t step = 1;    // The slider moves in these steps, and the field shows how many.
+  int32_t offset = 0;  // Added to the value for the field.
+  int32_t scale = 1;   // With 10 or 100, the field takes its number for tenths or hundredths.
   bool ticks = false;
   std::string_view suffix;
   int32_t* value;

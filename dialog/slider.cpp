@@ -29,13 +29,15 @@ Slider::Slider(const Control& parent, const SliderRow& row, bool& refreshPending
     : SelectorPanel(parent, RectAt(kLeft, row.y, kWidth, kHeight), PositionCount(row.count), row.step, *row.value),
       refreshPending_(refreshPending),
       onChange_(std::move(onChange)),
+      offset_(row.offset),
       ticks_(row.ticks) {
   AddThumbAndCaption(row.label);
-  field_ = &AddChild<NumberField>(RectAt(kWidth / 2, 0, kTrackEnd - kWidth / 2, kTextHeight), row.count / Step(),
-                                  row.suffix, [this](int32_t typed) {
-                                    SetIndex(typed * Step(), Notify::Yes);
-                                    refreshPending_ = true;
-                                  });
+  const auto onTyped = [this](int32_t typed) {
+    SetIndex(typed * Step() - offset_, Notify::Yes);
+    refreshPending_ = true;
+  };
+  field_ = &AddChild<NumberField>(RectAt(kWidth / 2, 0, kTrackEnd - kWidth / 2, kTextHeight),
+                                  NumberEntry(Shown(0), Shown(row.count), row.scale, onTyped), row.suffix);
   AddTrack();
   SetIndex(Parameter(), Notify::No);
 }
@@ -71,7 +73,7 @@ bool Slider::SetIndex(int32_t index, Notify notify) {
 
 void Slider::SetRange(int32_t maximum) {
   SetCount(PositionCount(maximum));
-  field_->SetRange(maximum / Step());
+  field_->SetRange(Shown(maximum));
   SetIndex(Value(), Notify::No);
 }
 
@@ -108,7 +110,7 @@ void Slider::MoveThumb() {
   DrawThumb(canvas);
 }
 
-void Slider::ShowValue() { field_ ? field_->SetValue(Value() / Step()) : nameLabel_->SetText(valueNames_[Value()]); }
+void Slider::ShowValue() { field_ ? field_->SetValue(Shown(Value())) : nameLabel_->SetText(valueNames_[Value()]); }
 
 void Slider::OnPaint() {
   const Canvas canvas(WindowHandle());

@@ -34,6 +34,7 @@ class Slider : public SelectorPanel {
   void AddThumbAndCaption(std::string_view caption);
   void AddTrack();
 
+  int32_t Shown(int32_t index) const { return (offset_ + index) / Step(); }
   double PixelsPerIndex() const;
   bool SetThumbNear(int32_t x);
   void ClickTrack(Point at);
@@ -46,6 +47,7 @@ class Slider : public SelectorPanel {
 
   bool& refreshPending_;
   ChangeCallback onChange_;
+  int32_t offset_ = 0;
   bool ticks_ = true;
   std::vector<std::string> valueNames_;
 

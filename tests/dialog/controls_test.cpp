@@ -1,3 +1,4 @@
+#include "dialog/number_entry.h"
 #include "dialog/rows.h"
 #include "shell/scripting.h"
 #include "tests/dialog/user.h"
@@ -38,7 +39,7 @@ constexpr Filter kSampler{
                       SliderRow{.y = kAngle, .label = "Winkel", .count = 360, .suffix = "°", .value = &p.angle},
                       NamedSliderRow{.y = kQuality, .label = "Güte", .names = names, .value = &p.quality},
                       SliderRow{.y = kLight, .label = "Licht", .count = 300, .step = 3, .value = &p.light},
-                      SliderRow{.y = kRadius, .label = "Radius", .count = 30, .value = &p.radius},
+                      SliderRow{.y = kRadius, .label = "Radius", .count = 30, .offset = 1, .value = &p.radius},
                       PopupRow{.y = kMethod, .label = "Methode", .count = 4, .value = &p.method},
                       SwatchRow{.y = kColor, .label = "Farbe", .red = &p.red, .green = &p.green, .blue = &p.blue},
                   });
@@ -80,7 +81,7 @@ TEST_CASE_FIXTURE(Sampler, "a click on the track goes to the nearest position, a
              Case{kQuality, 24, &Params::quality, 1, 46, "b"},
              Case{kLight, 100, &Params::light, 162, 99, "54"},
              Case{kLight, 7, &Params::light, 9, 5, "3"},
-             Case{kRadius, 185, &Params::radius, 29, 185, "29"},
+             Case{kRadius, 185, &Params::radius, 29, 185, "30"},
          }) {
       CAPTURE(c.shown);
       previews = 0;
@@ -92,6 +93,35 @@ TEST_CASE_FIXTURE(Sampler, "a click on the track goes to the nearest position, a
       CHECK_FALSE(HasFocus(user, c.row));
     }
   });
+}
+
+TEST_CASE("decimals are typed after a point, and digits that leave the range are refused") {
+  struct Case {
+    int32_t minimum, maximum, scale, start;
+    std::string keys;
+    Values reported;
+    std::string text;
+  };
+  for (const Case& c : {
+           Case{0, 300, 10, 0, "2.57", {20, 25}, "2.5"},
+           Case{0, 300, 10, 0, "2.5\b1", {20, 25, 20, 210}, "21"},
+           Case{0, 300, 100, 255, "\b\b", {250, 200}, "2"},
+           Case{0, 100, 10, 90, "5.9", {99}, "9.9"},
+           Case{0, 100, 1, 0, "7.53", {7, 75}, "75"},
+           Case{-50, 50, 1, 0, "2-5", {2, -2, -15}, "-15"},
+           Case{10, 50, 1, 0, "5", {}, "0"},
+       }) {
+    CAPTURE(c.keys);
+    Values reported;
+    NumberEntry entry(c.minimum, c.maximum, c.scale, [&](int32_t value) {
+      reported.push_back(value);
+      entry.SetValue(value);  // As its slider does.
+    });
+    entry.SetValue(c.start);
+    for (const char key : c.keys) entry.Key(key);
+    CHECK(reported == c.reported);
+    CHECK(entry.Text() == c.text);
+  }
 }
 
 TEST_CASE_FIXTURE(Sampler, "a left drag previews at the release, a right drag at every new value") {
@@ -125,15 +155,12 @@ TEST_CASE("typing") {
     std::string whileTyping, afterwards;
   };
   for (const Case& c : {
-           Case{kAngle, "753", &Params::angle, 75, "75°", "75°"},
-           Case{kAngle, "\b", &Params::angle, 18, "18°", "18°"},
-           Case{kAngle, "\b\b\b", &Params::angle, 1, "0°", "1°"},
-           Case{kAngle, "0", &Params::angle, 180, "0°", "180°"},
+           Case{kAngle, "753", &Params::angle, 75, "75°", "75°"}, Case{kAngle, "\b", &Params::angle, 18, "18°", "18°"},
+           Case{kAngle, "\b\b\b", &Params::angle, 1, "0°", "1°"}, Case{kAngle, "0", &Params::angle, 180, "0°", "180°"},
            Case{kAngle, "x", &Params::angle, 180, "0°", "180°"},
-           Case{kAngle, "4.2-", &Params::angle, 42, "-42°", "42°"},
-           Case{kLight, "50", &Params::light, 150, "50", "50"},
-           Case{kLight, "101", &Params::light, 30, "10", "10"},
-           Case{kRadius, "30", &Params::radius, 29, "29", "29"},
+           Case{kAngle, "4.2-", &Params::angle, 42, "-42°", "42°"}, Case{kLight, "50", &Params::light, 150, "50", "50"},
+           Case{kLight, "101", &Params::light, 30, "10", "10"}, Case{kRadius, "31", &Params::radius, 29, "30", "30"},
+           Case{kRadius, "7", &Params::radius, 6, "7", "7"},  // Its offset is 1.
        }) {
     CAPTURE(c.keys);
     Sampler().Run([&](User user) {
