@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kInchesPerMm = 0.03937007874015748;
 constexpr double kScreenDpi = 72;
+constexpr double kRoundingError = 1e-9;  // Round print sizes give whole amounts, which must not fall a hair short.
 
 // What a print of factor 1 calls for when it is held in the hand.
 constexpr double kStandardDpi = 260;
@@ -101,7 +102,7 @@ Figures InputsenseModel(const Device& device, const SharpenParams& p, Point16 im
   const auto [smaller, larger] = std::minmax(naturalRadius, printRadius);
   const double radiusMatch = std::max(1 - std::abs(1 - naturalRadius / printRadius), 0.0);
   figures.sharpenRadius = (4 * larger + 2 * smaller) * 0.2;
-  figures.sharpenAmount = 140 + Truncate(60 * radiusMatch);
+  figures.sharpenAmount = 140 + Truncate(60 * radiusMatch + kRoundingError);
 
   // Below a detail of 60 the pixels count for less, and the print needs more of them.
   const int32_t ratingDpi = 100 * figures.recommendedDpi / std::min(5 * detail / 3, 100);

@@ -72,7 +72,7 @@ TEST_CASE("Inputsense weighs the image's detail against the print") {
     int32_t amount, index, rating;
     bool sharpEnough;
   } cases[] = {
-      {2000, 200, 80, 2, 0.95, 194, 211, 102, false},  // 195 on paper, but 0.075 / 0.1 falls a hair short of 0.75.
+      {2000, 200, 80, 2, 0.95, 195, 211, 102, false},  // Although 0.075 / 0.1 falls a hair short of 0.75.
       {2000, 200, 40, 2, 1.6, 140, 123, 154, false},  {2000, 200, 104, 2, 0.85, 190, 263, 102, false},
       {1000, 150, 230, 2, 1.0, 1, 538, 153, true},    {1000, 150, 230, 1, 0.8, 0, 538, 153, true},
       {1000, 150, 230, 3, 1.15, 1, 538, 153, true},

@@ -55,7 +55,7 @@ inline PlainFigures PlainPrintModel(Output output, const SharpenParams& p, Point
     radius = std::max(radius, 0.2);
   } else {
     const double natural = std::min(10.0, 65.0 / detail);
-    amount = 140 + static_cast<int>(60 * std::max(0.0, 1 - std::abs(1 - natural / radius)));
+    amount = 140 + static_cast<int>(60 * std::max(0.0, 1 - std::abs(1 - natural / radius)) + 1e-9);
     radius = (4 * std::max(natural, radius) + 2 * std::min(natural, radius)) * 0.2;
     if (detail > 200 && radius < 0.6) radius = amount = 1;
     amount = static_cast<int>(amount * PlainFactor({1, 0.7, 1, 1.65}, p.profile));
