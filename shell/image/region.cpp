@@ -15,13 +15,6 @@ OwnedRegion CreateRegion(const PluginGlobals& globals, const Rect& rect, int32_t
   return {view, std::move(buffer)};
 }
 
-void MoveRegion(ImageRegion& region, Point topLeft) {
-  const int32_t dx = topLeft.x - region.rect.left;
-  const int32_t dy = topLeft.y - region.rect.top;
-  region.rect = ShiftRect(region.rect, dx, dy);
-  region.activeRect = ShiftRect(region.activeRect, dx, dy);
-}
-
 ImageRegion GrowActiveRect(ImageRegion region, int32_t dx, int32_t dy) {
   const auto wholePixels = [&](int32_t distance) { return (distance + region.rate - 1) / region.rate * region.rate; };
   region.activeRect = Intersection(GrowRect(region.activeRect, wholePixels(dx), wholePixels(dy)), region.rect);

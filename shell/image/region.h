@@ -43,9 +43,6 @@ struct OwnedRegion : ImageRegion {
 OwnedRegion CreateRegion(const PluginGlobals& globals, const Rect& rect, int32_t rate, ImageMode mode = ImageMode::Rgb,
                          int32_t colBytes = 3);
 
-// Gives the region's pixels another place in the image.
-void MoveRegion(ImageRegion& region, Point topLeft);
-
 // The same pixels with the active rectangle grown on each side, as far as the region reaches.
 ImageRegion GrowActiveRect(ImageRegion region, int32_t dx, int32_t dy);
 
