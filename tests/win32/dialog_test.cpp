@@ -109,6 +109,21 @@ TEST_CASE_FIXTURE(Opened, "the dialog is a bare centred window run by the export
   CHECK(live.Result() == kCancelled);
 }
 
+TEST_CASE_FIXTURE(Opened, "a small piece that the system wipes comes back as it was") {
+  LiveDialog live(host, document);
+  const Image before = live.Screenshot(kWholeDialog);
+  // Inside a slider, the preview's margin, the zoom label and an info line.
+  for (const Rect& piece :
+       {RectAt(30, kContrast + 4, 90, 20), RectAt(240, 73, 30, 20), RectAt(445, 58, 40, 10), RectAt(40, 363, 60, 8)}) {
+    CAPTURE(piece);
+    const RECT update{piece.left, piece.top, piece.right, piece.bottom};
+    InvalidateRect(live.dialog, &update, TRUE);
+    CHECK(Difference(live.Screenshot(kWholeDialog), before) == "");
+  }
+  live.Click(kCancelButton);
+  CHECK(live.Result() == kCancelled);
+}
+
 TEST_CASE_FIXTURE(Opened, "sliders and keys: Escape twice and Cancel change nothing, OK filters") {
   const auto edit = [](LiveDialog& live) {
     live.Drag(TrackOf(kContrast, 92), {TrackOf(kContrast, 300), {-40, -40}, TrackOf(kContrast, 37)});
