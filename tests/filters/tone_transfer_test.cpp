@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/pixel_formula.h"
 #include "tests/support/worked_colors.h"
@@ -19,17 +21,25 @@ TEST_CASE("Tonal Lens on flat colours") {
   constexpr Rgb kOrange{200, 100, 50};
   CheckWorkedColors("TonalLensRed", {
                                         {{}, kOrange, {255, 157, 99}},
+                                        {{}, {255, 0, 0}, {255, 85, 85}},
                                         {{}, {0, 0, 255}, {0, 0, 213}},
+                                        {{100, 0}, kOrange, kOrange},
+                                        {{37, 180, 0}, kOrange, 0},
+                                        {{100, 100, 200}, 100, 200},
                                         {{0}, kOrange, {233, 126, 72}},
                                         {{99}, kOrange, {255, 156, 98}},
                                         {{200}, kOrange, {214, 111, 60}},
                                         {{100, 200}, kOrange, {255, 207, 142}},
                                     });
-  CheckWorkedColors("TonalLensGreen", {{{}, kOrange, {168, 56, 0}}});
-  CheckWorkedColors("TonalLensBlue", {{{}, kOrange, {111, 0, 0}}});
-  CheckWorkedColors("TonalLensCyan", {{{}, kOrange, {144, 16, 0}}});
-  CheckWorkedColors("TonalLensMagenta", {{{}, kOrange, {190, 87, 35}}});
-  CheckWorkedColors("TonalLensYellow", {{{}, kOrange, {214, 111, 60}}});
+  CheckWorkedColors("TonalLensGreen", {{{}, kOrange, {168, 56, 0}}, {{}, {255, 0, 0}, {170, 0, 0}}});
+  CheckWorkedColors("TonalLensBlue", {{{}, kOrange, {111, 0, 0}}, {{}, {0, 0, 255}, {128, 128, 255}}});
+  CheckWorkedColors("TonalLensCyan", {{{}, kOrange, {144, 16, 0}}, {{}, {0, 0, 255}, {42, 42, 255}}});
+  CheckWorkedColors("TonalLensMagenta", {{{}, kOrange, {190, 87, 35}}, {{}, {255, 0, 0}, {255, 0, 0}}});
+  CheckWorkedColors("TonalLensYellow", {{{}, kOrange, {214, 111, 60}}, {{}, {0, 0, 255}, {0, 0, 213}}});
+  for (const char* lens :
+       {"TonalLensRed", "TonalLensGreen", "TonalLensBlue", "TonalLensCyan", "TonalLensMagenta", "TonalLensYellow"}) {
+    CheckWorkedColors(lens, {{{}, 0, 0}, {{}, 100, 100}, {{}, 255, 255}});
+  }
 }
 
 // The weights of red, green and blue at the spectrum's low end, middle and high end.
@@ -61,15 +71,40 @@ TEST_CASE("Tonal Lens follows its formula") {
 }
 
 TEST_CASE("Dim Core and Bright Core at known places of a square") {
-  const Image square = FlatImage(1000, 1000, {100, 150, 200});
-  const Image dim = Filtered("DimCore", square);
-  CHECK(PixelOf(dim, 500, 500) == Rgb{78, 130, 183});
-  CHECK(PixelOf(dim, 0, 0) == Rgb{113, 164, 216});
-  CHECK(PixelOf(dim, 0, 500) == Rgb{103, 153, 204});
-  const Image bright = Filtered("BrightCore", square);
-  CHECK(PixelOf(bright, 500, 500) == Rgb{118, 170, 223});
-  CHECK(PixelOf(bright, 0, 0) == Rgb{84, 136, 188});
-  CheckWorkedColors("DimCore", {{{50, 0}, 255, 254}});  // White counts as 256, which no target reaches.
+  constexpr Rgb kBlue{100, 150, 200};
+  constexpr Point kCenter{500, 500}, kCorner{0, 0}, kLeftEdge{0, 500}, kTopEdge{500, 0};
+  struct Place {
+    Point at;
+    Rgb out;
+  };
+  struct Case {
+    std::string_view name;
+    Values values;
+    Rgb in;
+    std::vector<Place> places;
+  };
+  const Case cases[] = {
+      {"DimCore", {}, kBlue, {{kCenter, {78, 130, 183}}, {kCorner, {113, 164, 216}}, {kLeftEdge, {103, 153, 204}}}},
+      {"BrightCore", {}, kBlue, {{kCenter, {118, 170, 223}}, {kCorner, {84, 136, 188}}}},
+      {"DimCore", {}, 0, {{kCenter, 0}, {kCorner, 10}}},
+      {"BrightCore", {}, 0, {{kCenter, 14}, {kCorner, 0}}},
+      {"DimCore", {50, 15, 100}, kBlue, {{kLeftEdge, kBlue}, {kTopEdge, {107, 157, 208}}}},
+      {"DimCore", {100, 75}, kBlue, {{kCenter, {0, 0, 74}}}},
+      {"BrightCore", {100, 75}, kBlue, {{kCenter, {192, 253, 255}}}},
+  };
+  for (const Case& c : cases) {
+    const Image filtered = Filtered(c.name, FlatImage(1000, 1000, c.in), c.values);
+    for (const Place& place : c.places) {
+      INFO(c.name, ", case ", &c - cases + 1, " at ", place.at.x, ", ", place.at.y);
+      CHECK(PixelOf(filtered, place.at.x, place.at.y) == place.out);
+    }
+  }
+  for (const char* core : {"DimCore", "BrightCore"}) {
+    CheckWorkedColors(core, {
+                                {{50, 0}, 255, 254},  // White counts as 256, which no target reaches.
+                                {{50, 0}, {254, 255, 255}, {254, 255, 255}},
+                            });
+  }
 }
 
 PixelFormula PlainCore(int sign) {
@@ -111,8 +146,16 @@ TEST_CASE("Dim Core keeps its shape where the squared distance outgrows 32 bits"
 TEST_CASE("Glare Cut") {
   CheckWorkedColors("GlareCut", {
                                     {{}, {120, 100, 80}, {126, 104, 81}},
+                                    {{}, {200, 60, 40}, {239, 76, 51}},
                                     {{}, {40, 100, 200}, {13, 43, 161}},
+                                    {{}, 128, 128},
+                                    {{}, 200, 202},
+                                    {{}, 0, 0},
+                                    {{}, 255, 255},
+                                    {{50, 0}, {120, 100, 80}, {121, 99, 77}},
                                     {{50, 180}, {120, 100, 80}, {121, 99, 77}},
+                                    {{0}, {200, 60, 40}, {200, 60, 40}},
+                                    {{100}, {120, 100, 80}, {132, 108, 83}},
                                     {{200}, {120, 100, 80}, {144, 116, 86}},
                                     {{50, 45}, {200, 60, 40}, {229, 65, 42}},
                                 });
