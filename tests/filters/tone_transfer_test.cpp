@@ -26,6 +26,7 @@ TEST_CASE("Tonal Lens on flat colours") {
                                         {{100, 0}, kOrange, kOrange},
                                         {{37, 180, 0}, kOrange, 0},
                                         {{100, 100, 200}, 100, 200},
+                                        {{100, 100, 80}, kOrange, {217, 125, 79}},  // Scaled before it is clamped.
                                         {{0}, kOrange, {233, 126, 72}},
                                         {{99}, kOrange, {255, 156, 98}},
                                         {{200}, kOrange, {214, 111, 60}},
