@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "filters/tone/tone_transfer.h"
 #include "tests/support/pixel_formula.h"
 #include "tests/support/worked_colors.h"
 
@@ -15,6 +16,27 @@ int64_t PlainTransfer(int64_t value, int64_t luminance, int64_t target, int divi
   const int64_t scaled = target > luminance ? value * (target + 1) / (luminance + 1)
                                             : 255 - (255 - value) * (luminance + 1) / (target + 1);
   return (scaled + (divisor - 1) * (value + target - luminance)) / divisor;
+}
+
+TEST_CASE("the tone transfer truncates toward zero and clamps nothing, and so does its plain twin") {
+  const struct {
+    int32_t value, luminance, target, byThirds, byHalves;
+  } cases[] = {
+      {100, 100, 150, 149, 149},     {200, 100, 150, 266, 274},     {0, 100, 150, 33, 25},
+      {255, 100, 150, 330, 343},     {100, 150, 100, 41, 37},       {0, 150, 100, -75, -88},
+      {255, 150, 100, 221, 230},     {200, 0, 255, 17'370, 25'827}, {100, 100, 100, 100, 100},
+      {0, 256, 0, -21'930, -32'768},  // The lowest that the callers can reach.
+  };
+  for (const auto& c : cases) {
+    INFO(c.value, ", ", c.luminance, ", ", c.target);
+    const auto transferred = [&](int32_t divisor) {
+      return _mm_cvtsi128_si32(ToneTransfer(c.value, c.luminance, c.target, divisor).g.Integers(0));
+    };
+    CHECK(transferred(3) == c.byThirds);
+    CHECK(transferred(2) == c.byHalves);
+    CHECK(PlainTransfer(c.value, c.luminance, c.target, 3) == c.byThirds);
+    CHECK(PlainTransfer(c.value, c.luminance, c.target, 2) == c.byHalves);
+  }
 }
 
 TEST_CASE("Tonal Lens on flat colours") {
