@@ -210,6 +210,24 @@ TEST_CASE_FIXTURE(Sampler, "Enter walks round the number fields; Escape leaves t
   });
 }
 
+// With no number field to go to, Enter gives the focus to the first control all the same, and Escape then leaves that.
+TEST_CASE("in a dialog without number fields, an Enter costs one more Escape") {
+  Host host(InProcess(FindModule("EdgewardInternetInputsense")));
+  Document document{.image = Image(60, 40), .dpi = 1};
+  for (const int enters : {0, 1, 2}) {
+    CAPTURE(enters);
+    CHECK(RunDialog(host, document, {}, [&](User user) {
+            for (int i = 0; i < enters; ++i) user.Enter();
+            if (enters > 0) {
+              user.Escape();
+              CHECK_FALSE(user.window->result);
+            }
+            user.Escape();
+            CHECK(user.window->result == 2);
+          }) == kCancelled);
+  }
+}
+
 TEST_CASE("values outside their rows are pulled in before the first preview") {
   for (const auto& [values, expected] : {
            std::pair{Values{INT32_MAX, 5, 301, 30, 5}, Params{360, 4, 300, 29, 4}},
