@@ -176,8 +176,8 @@ TEST_CASE("an image thinner than a zoomed pixel leaves the pane empty") {
 
 TEST_CASE("whichever host call fails, the pane is empty until the next zoom and OK still works") {
   const Document original{NoiseImage(30, 20, ImageMode::Lab), std::nullopt, NoiseImage(30, 20, ImageMode::Grayscale)};
-  const Image expected = Filtered("DreamSoften", original);
-  Host host(InProcess(FindModule("DreamSoften")));
+  const Image expected = Filtered("HazeguardFilter", original);
+  Host host(InProcess(FindModule("HazeguardFilter")));
   for (testhost::Fault* fault :
        {&host.advanceStateFault, &host.heap.allocationFault, &host.heap.lockFault, &host.colorServicesFault}) {
     Document document = original;
