@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "filters/sharpen/detail.h"
 #include "filters/sharpen/model.h"
 #include "filters/sharpen/report.h"
 #include "tests/filters/plain_sharpening.h"
@@ -42,6 +43,59 @@ TEST_CASE("the print starts at the image's own size, each side at most 400 mm") 
     CHECK(p.printWidthMm == c.widthMm);
   }
   CHECK(DefaultParams(kOffset, {.imageSize = {32767, 32767}, .imageHRes = 1}).printWidthMm == 400);
+}
+
+TEST_CASE("the device model's figures for a photograph") {
+  const struct {
+    const Device* device;
+    SharpenParams p;
+    double radius;
+    int32_t amount, recommendedDpi, printRating;
+  } cases[] = {
+      {&kOffset, kPhotoPrint, 0.99310, 175, 260, 86},
+      {&kColorLaser, {.printer = 2, .printHeightMm = 169, .printWidthMm = 254}, 0.94345, 175, 273, 91},
+      {&kInkjet, {.printer = 4, .printHeightMm = 169, .printWidthMm = 254}, 1.39034, 175, 185, 61},
+      {&kOffset,
+       {.viewingDistance = 5, .printer = 60, .printHeightMm = 169, .printWidthMm = 254},
+       5.95862,
+       175,
+       43,
+       14},
+      {&kOffset, {.profile = 1, .printer = 60, .printHeightMm = 169, .printWidthMm = 254}, 0.79448, 122, 260, 86},
+      {&kOffset, {.profile = 3, .printer = 60, .printHeightMm = 169, .printWidthMm = 254}, 1.14207, 288, 260, 86},
+      {&kOffset, {.printer = 0, .printHeightMm = 169, .printWidthMm = 254}, 1.98621, 175, 130, 43},
+      {&kOffset, {.printer = 140, .printHeightMm = 169, .printWidthMm = 254}, 0.59586, 175, 433, 144},
+      // What only a script can set is neutral.
+      {&kOffset,
+       {.profile = 7,
+        .viewingDistance = 0,
+        .printQuality = -1,
+        .printer = 60,
+        .imageQuality = 5,
+        .imageSource = 10,
+        .printHeightMm = 169,
+        .printWidthMm = 254},
+       0.88670,
+       175,
+       260,
+       86},
+      {&kOffset,
+       {.viewingDistance = 6, .printer = 60, .printHeightMm = 169, .printWidthMm = 254},
+       0.99310,
+       175,
+       260,
+       86},
+  };
+  for (const auto& c : cases) {
+    INFO("printer ", c.p.printer, ", profile ", c.p.profile, ", viewing distance ", c.p.viewingDistance);
+    const Figures figures = DeviceModel(*c.device, c.p, kPhotoSize);
+    CHECK(figures.mmPerPixel == Approx(0.0845833));
+    CHECK(figures.printDpi == Approx(300.2956));
+    CHECK(figures.sharpenRadius == Approx(c.radius));
+    CHECK(figures.sharpenAmount == c.amount);
+    CHECK(figures.recommendedDpi == c.recommendedDpi);
+    CHECK(figures.printRating == c.printRating);
+  }
 }
 
 TEST_CASE("the device model at its limits") {
@@ -89,14 +143,47 @@ TEST_CASE("Inputsense weighs the image's detail against the print") {
   }
 }
 
+TEST_CASE("Inputsense at the ends of its print model") {
+  const Figures noSize = InputsenseModel(kOffset, {.printer = 60}, kPhotoSize, 80);
+  CHECK(noSize.printDpi == Approx(254'000));
+  CHECK(noSize.sharpenRadius == Approx((4 * 750 + 2 * 0.8125) * 0.2));
+  CHECK(noSize.printRating == 0);
+
+  const SharpenParams farthest{.viewingDistance = 5, .printQuality = 0, .printer = 0};
+  CHECK(InputsenseModel(kInkjet, farthest, kPhotoSize, 80).recommendedDpi == 7);
+}
+
+TEST_CASE("the measured detail is settled once, raised to 5, and weighed up for CMYK on every call") {
+  const struct {
+    ImageMode mode;
+    bool measured;
+    int32_t stored, used, kept;
+  } cases[] = {
+      {ImageMode::Rgb, false, 0, 5, 5},        {ImageMode::Rgb, false, 80, 80, 80},
+      {ImageMode::Cmyk, false, 80, 104, 80},   {ImageMode::Cmyk, false, 154, 200, 154},
+      {ImageMode::Cmyk, false, 155, 201, 155}, {ImageMode::Cmyk, false, INT32_MAX, INT32_MAX, INT32_MAX},
+      {ImageMode::Grayscale, true, 0, 99, 99}, {ImageMode::Cmyk, true, 0, 128, 99},
+  };
+  for (const auto& c : cases) {
+    INFO("stored ", c.stored, ", measured ", c.measured);
+    SharpenParams p{.detailLevel = c.stored, .analysisReset = !c.measured};
+    p.gradientHistogram[100] = 3;  // One pair in 1050 of 60 × 60 pixels.
+    const FilterRecord record{.imageSize = {60, 60}, .imageMode = c.mode};
+    CHECK(MeasuredDetail(p, record) == c.used);
+    CHECK(p.detailLevel == c.kept);
+    CHECK(p.analysisReset);
+  }
+}
+
 TEST_CASE("for the screen the detail alone decides") {
   const struct {
     int32_t detail, profile;
     double radius;
     int32_t amount, index;
   } cases[] = {
-      {5, 2, 5.0, 260, 47},       {5, 1, 4.0, 182, 47},  {5, 3, 5.75, 429, 47}, {65, 7, 0.5, 260, 178},
-      {200, 2, 0.1625, 260, 472}, {201, 2, 1.0, 1, 474}, {201, 1, 0.8, 0, 474}, {201, 3, 1.15, 1, 474},
+      {5, 2, 5.0, 260, 47},   {5, 1, 4.0, 182, 47},     {5, 3, 5.75, 429, 47},
+      {65, 7, 0.5, 260, 178}, {130, 2, 0.25, 260, 320}, {200, 2, 0.1625, 260, 472},
+      {201, 2, 1.0, 1, 474},  {201, 1, 0.8, 0, 474},    {201, 3, 1.15, 1, 474},
   };
   for (const auto& c : cases) {
     INFO("detail ", c.detail, ", profile ", c.profile);
