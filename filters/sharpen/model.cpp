@@ -105,7 +105,7 @@ Figures InputsenseModel(const Device& device, const SharpenParams& p, Point16 im
   figures.sharpenAmount = 140 + Truncate(60 * radiusMatch + kRoundingError);
 
   // Below a detail of 60 the pixels count for less, and the print needs more of them.
-  const int32_t ratingDpi = 100 * figures.recommendedDpi / std::min(5 * detail / 3, 100);
+  const int32_t ratingDpi = 100 * figures.recommendedDpi / (5 * std::min(detail, 60) / 3);
   figures.printRating = PrintRating(p.printWidthMm, figures.width, ratingDpi);
   return Concluded(figures, ProfileOf(p.profile), detail);
 }

@@ -151,6 +151,12 @@ TEST_CASE("Inputsense at the ends of its print model") {
 
   const SharpenParams farthest{.viewingDistance = 5, .printQuality = 0, .printer = 0};
   CHECK(InputsenseModel(kInkjet, farthest, kPhotoSize, 80).recommendedDpi == 7);
+
+  // A stored level that no measurement gives.
+  const Figures flattest = InputsenseModel(kOffset, kPhotoPrint, kPhotoSize, INT32_MAX);
+  CHECK(flattest.sharpenAmount == 140);
+  CHECK(flattest.printRating == 86);
+  CHECK(flattest.realResolutionIndex == INT32_MAX);
 }
 
 TEST_CASE("the measured detail is settled once, raised to 5, and weighed up for CMYK on every call") {
