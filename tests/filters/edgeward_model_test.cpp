@@ -244,7 +244,15 @@ TEST_CASE_FIXTURE(Reporter, "the info lines of each model") {
   CHECK(InternetReport(InternetModel(kPhotoPrint, kPhotoSize, 65), globals) ==
         InfoLines{"Real Resolution Index: 178, Schärfungsradius = 0.042 = 0.5000 Pixel", " --- ",
                   "Größe = 3000x2000 Pixel, 72.00 dpi, Farbmodus = Monochrome, Beschleunigung: Aus", " --- "});
-  CHECK(InternetReport(InternetModel(kPhotoPrint, kPhotoSize, 201), globals)[3] == "Warnung: Bild scharf genug!");
+  for (const int32_t profile : {1, 2, 3}) {
+    const SharpenParams p{.profile = profile, .printHeightMm = 169, .printWidthMm = 254};
+    CHECK(InternetReport(InternetModel(p, kPhotoSize, 201), globals)[3] == "Warnung: Bild scharf genug!");
+  }
+
+  host.record.imageMode = ImageMode::Cmyk;
+  globals.accelerated = true;
+  CHECK(DeviceReport(DeviceModel(kOffset, kPhotoPrint, kPhotoSize), globals)[2] ==
+        "Größe = 3000x2000 Pixel, 300.30 dpi, Farbmodus = CMYK, Beschleunigung: An");
 }
 
 TEST_CASE_FIXTURE(Reporter, "where each warning begins") {

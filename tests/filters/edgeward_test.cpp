@@ -69,6 +69,11 @@ TEST_CASE("the plain unsharp mask gives the known values") {
   CHECK(PlainUnsharp(90, 100, 122, 1) == 72);
   CHECK(PlainUnsharp(90, 100, 288, 3) == 62);
   CHECK(PlainUnsharp({200, 100, 100}, 100, 175, 2) == Rgb{331, 143, 143});
+  CHECK(PlainUnsharp(250, 200, 288, 3) == 394);
+  CHECK(PlainUnsharp(100, 0, 1, 2) == 101);  // At an amount of 1 only the steepest edges count.
+  CHECK(PlainUnsharp(99, 0, 1, 2) == 99);
+  CHECK(PlainUnsharp(0, 67, 1, 1) == -1);
+  CHECK(PlainUnsharp(0, 66, 1, 1) == 0);
 }
 
 TEST_CASE("each print sharpener follows its model, across tiles without a seam") {
@@ -102,6 +107,11 @@ TEST_CASE("each print sharpener follows its model, across tiles without a seam")
                      PlainSharpened(image, figures.radius, figures.amount, c.meant.profile)) == "");
   }
   CHECK(Difference(Filtered(kInternet, image, {3}), PlainSharpened(image, 0.5 * (65.0 / 139) * 1.15, 429, 3)) == "");
+  // Sharp enough: next to nothing is done, and with the gentler profile nothing at all.
+  const Image crisp = Stripes(230);
+  CHECK(Difference(Filtered(kInternet, crisp), PlainSharpened(crisp, 1, 1, 2)) == "");
+  CHECK(Difference(Filtered(kInternet, crisp, {1}), crisp) == "");
+  CHECK(Difference(Filtered("EdgewardOffsetInputsense", crisp, {3}), PlainSharpened(crisp, 1.15, 1, 3)) == "");
 }
 
 TEST_CASE("the blur radius stops at 10, in the preview after the zoom has reduced it") {
