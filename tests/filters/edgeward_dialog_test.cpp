@@ -1,5 +1,9 @@
 // The sharpeners' rows, and how what is set in them reaches the image.
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "tests/dialog/user.h"
 
 namespace qor {
@@ -41,6 +45,28 @@ TEST_CASE("the viewing distance of a script sets the largest print as the dialog
       CHECK(user.Sees(ValueOf(125)) + ", " + user.Sees(ValueOf(155)) == expected.second);
     });
   }
+}
+
+TEST_CASE("a settings file brings back the viewing distance, and with it the largest print, but no print size") {
+  const std::string path = std::filesystem::temp_directory_path() / ("qor-edgeward-" + std::to_string(getpid()));
+  headless::TheDesktop().chooseFile = [&](const std::string&) { return path; };
+  Host host(InProcess(FindModule("EdgewardOffset")));
+  Document document{.image = Image(60, 40), .dpi = 1};
+  RunDialog(host, document, {3}, [](User user) {
+    const auto size = [&] { return user.Sees(ValueOf(93)) + ", " + user.Sees(ValueOf(119)); };
+    user.Click(kSaveButton);
+    user.InPopup(249, [&](User popup) { popup.Drag(Item(5), Item(5)); });
+    user.InPopup(275, [&](User popup) { popup.Drag(Item(1), Item(1)); });
+    user.Click(FieldOf(93));
+    user.Type("3000");
+    CHECK(size() == "3000 mm, 2000 mm");
+
+    user.Click(kLoadButton);
+    CHECK(user.Sees(PictureOf(249)) == "FILTER_BUTTONUP2_BITMAP1");
+    CHECK(user.Sees(PictureOf(275)) == "FILTER_BUTTONUP_BITMAP3");
+    CHECK(size() == "400 mm, 400 mm");
+  });
+  std::filesystem::remove(path);
 }
 
 TEST_CASE("each dialog measures its own image, and the print size set in it feeds the final pass") {
