@@ -59,6 +59,48 @@ TEST_CASE("pure black in CMYK gets the host's conversion") {
   CHECK(Difference(Filtered("PurePunch", dark, {0}), ConvertImage(FlatImage(2, 2, 0), ImageMode::Cmyk)) == "");
 }
 
+TEST_CASE("a CMYK colour takes the conversion of the first near colour met, in the tiles' margins as well") {
+  using testhost::Channels;
+  const auto toRgb = [](Channels cmyk) { return testhost::ConvertChannels(cmyk, ImageMode::Cmyk, ImageMode::Rgb); };
+  const auto roundTrip = [&](Channels cmyk) {
+    return testhost::ConvertChannels(toRgb(cmyk), ImageMode::Rgb, ImageMode::Cmyk);
+  };
+  struct Spot {
+    Point at;
+    Channels color;
+  };
+  struct Case {
+    int width, height;
+    std::vector<Spot> spots;
+    Point checked;
+    Channels firstMet;
+  };
+  // Tiles are 200 wide with a margin of 100; each converts all of its input, then all of the output so far.
+  const Channels seen{11, 60, 90, 255};
+  const Channels filtered = roundTrip({120, 200, 60, 255});  // What the first tile makes of that colour.
+  Channels nearFiltered = filtered;
+  nearFiltered[0] ^= 1;
+  for (const Case& c : {
+           // In the first tile's margin, a row above a near colour of its core.
+           Case{400, 2, {{{230, 0}, seen}, {{150, 1}, {10, 60, 90, 255}}}, {150, 1}, seen},
+           // A result of the first tile, in the second tile's output, before a near colour of the third tile.
+           Case{600, 1, {{{150, 0}, {120, 200, 60, 255}}, {{550, 0}, nearFiltered}}, {550, 0}, filtered},
+       }) {
+    INFO("width ", c.width);
+    Image image(c.width, c.height, ImageMode::Cmyk);
+    for (int i = 0; i < c.width * c.height; ++i) std::ranges::copy(Channels{200, 200, 200, 255}, &image.bytes[4 * i]);
+    for (const Spot& spot : c.spots) std::ranges::copy(spot.color, image.At(spot.at.x, spot.at.y));
+    Channels own{};
+    std::copy_n(image.At(c.checked.x, c.checked.y), 4, own.begin());
+    REQUIRE(toRgb(own) != toRgb(c.firstMet));
+
+    const Image result = Filtered("PurePunch", image);  // Unchanged in RGB.
+    Channels out{};
+    std::copy_n(result.At(c.checked.x, c.checked.y), 4, out.begin());
+    CHECK(out == roundTrip(c.firstMet));
+  }
+}
+
 TEST_CASE("the colour services are asked no more often than needed") {
   const auto calls = [](const Image& image) {
     Host host(LoadModule("PurePunch"));
