@@ -1,5 +1,6 @@
 // The tone transfer and the filters that are built on it.
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -18,25 +19,50 @@ int64_t PlainTransfer(int64_t value, int64_t luminance, int64_t target, int divi
   return (scaled + (divisor - 1) * (value + target - luminance)) / divisor;
 }
 
-TEST_CASE("the tone transfer truncates toward zero and clamps nothing, and so does its plain twin") {
+// The transfer of the values from `first` on, one batch of them in each channel.
+std::array<int32_t, 3 * Batch::kSize> BatchTransfer(int32_t first, int32_t luminance, int32_t target, int divisor) {
+  const auto from = [](int32_t value) {
+    return Batch::FromIntegers(
+        [&](int i) { return _mm_add_epi32(_mm_set1_epi32(value + 4 * i), _mm_setr_epi32(0, 1, 2, 3)); });
+  };
+  const RgbBatch out = ToneTransfer({from(first), from(first + Batch::kSize), from(first + 2 * Batch::kSize)},
+                                    luminance, target, divisor);
+  std::array<int32_t, 3 * Batch::kSize> result{};
+  auto* lanes = reinterpret_cast<__m128i*>(result.data());
+  for (const Batch* channel : {&out.r, &out.g, &out.b}) {
+    for (int i = 0; i < Batch::kVectors; ++i) _mm_storeu_si128(lanes++, channel->Integers(i));
+  }
+  return result;
+}
+
+TEST_CASE("the tone transfer, unclamped, for every value, luminance and target") {
   const struct {
     int32_t value, luminance, target, byThirds, byHalves;
-  } cases[] = {
-      {100, 100, 150, 149, 149},     {200, 100, 150, 266, 274},     {0, 100, 150, 33, 25},
-      {255, 100, 150, 330, 343},     {100, 150, 100, 41, 37},       {0, 150, 100, -75, -88},
-      {255, 150, 100, 221, 230},     {200, 0, 255, 17'370, 25'827}, {100, 100, 100, 100, 100},
-      {0, 256, 0, -21'930, -32'768},  // The lowest that the callers can reach.
+  } worked[] = {
+      {100, 100, 150, 149, 149}, {200, 100, 150, 266, 274},   {0, 100, 150, 33, 25},       {255, 100, 150, 330, 343},
+      {100, 150, 100, 41, 37},   {0, 150, 100, -75, -88},     {255, 150, 100, 221, 230},   {200, 0, 255, 17370, 25827},
+      {100, 100, 100, 100, 100}, {0, 256, 0, -21930, -32768}, {255, 0, 255, 22100, 32895},
   };
-  for (const auto& c : cases) {
-    INFO(c.value, ", ", c.luminance, ", ", c.target);
-    const auto transferred = [&](int32_t divisor) {
-      return _mm_cvtsi128_si32(ToneTransfer(c.value, c.luminance, c.target, divisor).g.Integers(0));
-    };
-    CHECK(transferred(3) == c.byThirds);
-    CHECK(transferred(2) == c.byHalves);
-    CHECK(PlainTransfer(c.value, c.luminance, c.target, 3) == c.byThirds);
-    CHECK(PlainTransfer(c.value, c.luminance, c.target, 2) == c.byHalves);
+  for (const auto& w : worked) {
+    INFO(w.value, ", ", w.luminance, ", ", w.target);
+    CHECK(PlainTransfer(w.value, w.luminance, w.target, 3) == w.byThirds);
+    CHECK(PlainTransfer(w.value, w.luminance, w.target, 2) == w.byHalves);
   }
+
+  int wrong = 0;
+  for (const int divisor : {2, 3}) {
+    for (int32_t luminance = 0; luminance <= 256; ++luminance) {
+      for (int32_t target = 0; target <= 255; ++target) {
+        for (int32_t first = 0; first < 256; first += 3 * Batch::kSize) {
+          const auto out = BatchTransfer(first, luminance, target, divisor);
+          for (int32_t i = 0; i < 3 * Batch::kSize && first + i < 256; ++i) {
+            wrong += out[i] != PlainTransfer(first + i, luminance, target, divisor);
+          }
+        }
+      }
+    }
+  }
+  CHECK(wrong == 0);
 }
 
 TEST_CASE("Tonal Lens on flat colours") {
