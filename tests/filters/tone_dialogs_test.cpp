@@ -1,0 +1,91 @@
+// The rows of Light Strip, Pure Punch and the ramps: what each shows, which value it is bound to and how far it goes.
+
+#include "tests/dialog/user.h"
+
+namespace qor {
+namespace {
+
+struct SliderShown {
+  int32_t y;
+  std::string value;    // Of the setting that the dialog opens with.
+  std::string highest;  // After a click at the far end of the track.
+};
+
+struct SwatchShown {
+  int32_t y;
+  Ink color;
+};
+
+constexpr int32_t kCaptionX = 17;
+constexpr Point PatchOf(int32_t y) { return {143, y + 5}; }
+
+TEST_CASE("Each row's caption, value and range") {
+  using Captions = std::map<int32_t, std::string>;
+  const Captions rampCaptions{
+      {185, "Horizont drehen"}, {215, "Deckkraft"}, {245, "Vertikal schieben"}, {275, "Blende"}};
+  const std::vector<SliderShown> rampSliders{
+      {185, "44°", "360°"}, {215, "33 %", "100 %"}, {245, "22 %", "100 %"}, {275, "11 mm", "26 mm"}};
+  const auto withSwatches = [&](Captions captions) {
+    captions.insert(rampCaptions.begin(), rampCaptions.end());
+    return captions;
+  };
+  const struct {
+    std::vector<std::string_view> names;
+    Values values;
+    Captions captions;
+    std::vector<SliderShown> sliders;
+    std::vector<SwatchShown> swatches;
+  } families[] = {
+      {{"LightStrip"},
+       {37, 71},
+       {{245, "Sättigung"}, {275, "Helligkeit"}},
+       {{245, "71 %", "200 %"}, {275, "37 %", "100 %"}},
+       {}},
+      {{"PurePunch"},
+       {37, 71},
+       {{245, "Kontrast"}, {275, "Helligkeit"}},
+       {{245, "71 %", "200 %"}, {275, "37 %", "200 %"}},
+       {}},
+      {{"Fadeband0h", "Fadeband32h", "Fadeband33h", "Fadeband38h", "Fadeband51h", "Fadeband94h", "Fadeband201h",
+        "Fadeband213h", "Fadeband220h", "Fadeband335h", "Fadeband354h", "TwintoneFilterBrown",
+        "TwintoneFilterGreenBrown", "TwintoneFilterVioletPink", "TwintoneFilterMoss"},
+       {11, 22, 33, 44},
+       rampCaptions,
+       rampSliders,
+       {}},
+      {{"FadebandUserDefined"},
+       {11, 22, 33, 44, 7, 8, 9},
+       withSwatches({{155, "Farbe"}}),
+       rampSliders,
+       {{155, {7, 8, 9}}}},
+      {{"TwintoneFilterUserDefined"},
+       {11, 22, 33, 44, 1, 2, 3, 4, 5, 6},
+       withSwatches({{125, "Farbe 1"}, {155, "Farbe 2"}}),
+       rampSliders,
+       {{125, {1, 2, 3}}, {155, {4, 5, 6}}}},
+  };
+  for (const auto& family : families) {
+    for (const std::string_view name : family.names) {
+      INFO(name);
+      Host host(InProcess(FindModule(name)));
+      Document document{Image(30, 20)};
+      RunDialog(host, document, family.values, [&](User user) {
+        Captions captions;
+        for (const auto& [at, mark] : user.window->marks) {
+          if (at.first == kCaptionX) captions[at.second] = mark.content;
+        }
+        CHECK(captions == family.captions);
+        for (const SwatchShown& swatch : family.swatches) CHECK(user.MarkAt(PatchOf(swatch.y)).ink == swatch.color);
+        for (const SliderShown& slider : family.sliders) {
+          INFO("row ", slider.y);
+          CHECK(user.Sees(ValueOf(slider.y)) == slider.value);
+          user.Click(TrackOf(slider.y, 185));
+          CHECK(user.Sees(ValueOf(slider.y)) == slider.highest);
+        }
+      });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qor
