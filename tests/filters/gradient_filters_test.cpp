@@ -37,6 +37,23 @@ TEST_CASE("Each member's tint at the near end, the middle and the far end of its
   }
 }
 
+TEST_CASE("At full opacity the near end can drive a channel to either end") {
+  const struct {
+    std::string_view name;
+    Values values;
+    Rgb in, out;
+  } cases[] = {
+      {"Fadeband220h", {15, 50, 100}, {255, 240, 100}, {0, 3, 30}},  // Less (320, 237, 70).
+      {"Fadeband32h", {15, 50, 100}, 0, {255, 52, 0}},               // Red gains 290.
+      {"TwintoneFilterBrown", {15, 50, 100}, 128, {255, 255, 250}},
+      {"FadebandUserDefined", {15, 50, 100, 180, 0, 255, 128}, {255, 0, 77}, {0, 255, 77}},  // -320, +317 and 0.
+  };
+  for (const auto& c : cases) {
+    INFO(c.name);
+    CHECK(PixelOf(Filtered(c.name, FlatImage(3, 300, c.in), c.values), 1, 0) == c.out);
+  }
+}
+
 int64_t PlainTint(const Sample& s, int64_t nearComponent, int64_t farComponent) {
   const double angle = s.parameters[3] * 0.2777777777777778 * 0.06666666666666667 - 1.77;
   const int64_t along = (s.at.y - (s.area.top + s.area.bottom) / 2) * static_cast<int64_t>(std::sin(angle) * 1000.0) +
