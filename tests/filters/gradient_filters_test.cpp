@@ -37,6 +37,21 @@ TEST_CASE("Each member's tint at the near end, the middle and the far end of its
   }
 }
 
+// Along the axis the position rises by one every five or six rows, but the band of the middle is twice as wide.
+TEST_CASE("Where the positions change on a large selection") {
+  const Image out = Filtered("Fadeband32h", FlatImage(3000, 2000, 100), {15, 50, 100});
+  const auto rowsLike = [&](int32_t row) {
+    std::vector<int32_t> rows;
+    for (int32_t y = 0; y < out.height; ++y) {
+      if (PixelOf(out, 1500, y) == PixelOf(out, 1500, row)) rows.push_back(y);
+    }
+    return std::to_string(rows.front()) + " to " + std::to_string(rows.back());
+  };
+  CHECK(rowsLike(0) == "0 to 341");
+  CHECK(rowsLike(1000) == "995 to 1005");
+  CHECK(rowsLike(1999) == "1654 to 1999");
+}
+
 TEST_CASE("At full opacity the near end can drive a channel to either end") {
   const struct {
     std::string_view name;
