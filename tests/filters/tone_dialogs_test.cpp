@@ -1,5 +1,9 @@
 // The rows of Light Strip, Pure Punch and the ramps: what each shows, which value it is bound to and how far it goes.
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/messages.h"
 #include "tests/dialog/user.h"
 
 namespace qor {
@@ -85,6 +89,36 @@ TEST_CASE("Each row's caption, value and range") {
       });
     }
   }
+}
+
+// The title in this filter's files has a colon that its menu title lacks.
+TEST_CASE("Fadeband User Defined loads only its own files, and shows their colour at once") {
+  std::string folder = std::filesystem::temp_directory_path() / "qor-XXXXXX";
+  REQUIRE(mkdtemp(folder.data()));
+  const std::string path = folder + "/colour.qor";
+  const auto put = [&](std::string title) {
+    title.resize(81);
+    std::ofstream file(path, std::ios::binary);
+    file << "qor" << title;
+    for (const int32_t value : {15, 50, 30, 180, 1, 2, 300}) file.write(reinterpret_cast<const char*>(&value), 4);
+  };
+  headless::TheDesktop().chooseFile = [&](const std::string&) { return path; };
+  Host host(InProcess(FindModule("FadebandUserDefined")));
+  Document document{Image(30, 20)};
+  RunDialog(host, document, {}, [&](User user) {
+    put("Fadeband User Defined");
+    user.Click(kLoadButton);
+    CHECK(headless::TakeMessages() ==
+          std::vector<headless::Message>{{"This file was created by the\n Fadeband User Defined filter!", "Error"}});
+    CHECK(user.MarkAt(PatchOf(155)).ink == Ink{160, 200, 70});
+
+    put("Fadeband: User Defined");
+    user.Click(kLoadButton);
+    CHECK(user.MarkAt(PatchOf(155)).ink == Ink{1, 2, 300 & 255});
+    user.Click(kOkButton);
+  });
+  CHECK(host.recorded == testhost::NumberedParameters({15, 50, 30, 180, 1, 2, 300}));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
