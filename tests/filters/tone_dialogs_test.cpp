@@ -1,7 +1,9 @@
 // The rows of Light Strip, Pure Punch and the ramps: what each shows, which value it is bound to and how far it goes.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/headless/messages.h"
 #include "tests/dialog/user.h"
@@ -114,7 +116,7 @@ TEST_CASE("Fadeband User Defined loads only its own files, and shows their colou
 
     put("Fadeband: User Defined");
     user.Click(kLoadButton);
-    CHECK(user.MarkAt(PatchOf(155)).ink == Ink{1, 2, 300 & 255});
+    CHECK(user.MarkAt(PatchOf(155)).ink == Ink{1, 2, 44});  // The patch shows the low byte of 300.
     user.Click(kOkButton);
   });
   CHECK(host.recorded == testhost::NumberedParameters({15, 50, 30, 180, 1, 2, 300}));
