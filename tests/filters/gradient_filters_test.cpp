@@ -37,7 +37,9 @@ TEST_CASE("Each member's tint at the near end, the middle and the far end of its
   }
 }
 
-// Along the axis the position rises by one every five or six rows, but the band of the middle is twice as wide.
+// Along the axis the position rises by one every five or six rows, but the band of the middle is twice as wide. At
+// full opacity no two neighbouring positions give the same tint, so the rows of one colour are the rows of one
+// position.
 TEST_CASE("Where the positions change on a large selection") {
   const Image out = Filtered("Fadeband32h", FlatImage(3000, 2000, 100), {15, 50, 100});
   const auto rowsLike = [&](int32_t row) {
@@ -58,7 +60,7 @@ TEST_CASE("At full opacity the near end can drive a channel to either end") {
     Values values;
     Rgb in, out;
   } cases[] = {
-      {"Fadeband220h", {15, 50, 100}, {255, 240, 100}, {0, 3, 30}},  // Less (320, 237, 70).
+      {"Fadeband220h", {15, 50, 100}, {255, 240, 100}, {0, 3, 30}},  // Loses 320, 237 and 70.
       {"Fadeband32h", {15, 50, 100}, 0, {255, 52, 0}},               // Red gains 290.
       {"TwintoneFilterBrown", {15, 50, 100}, 128, {255, 255, 250}},
       {"FadebandUserDefined", {15, 50, 100, 180, 0, 255, 128}, {255, 0, 77}, {0, 255, 77}},  // -320, +317 and 0.
