@@ -38,8 +38,7 @@ TEST_CASE("Each member's tint at the near end, the middle and the far end of its
 }
 
 // Along the axis the position rises by one every five or six rows, but the band of the middle is twice as wide. At
-// full opacity no two neighbouring positions give the same tint, so the rows of one colour are the rows of one
-// position.
+// full opacity the positions 0, 128 and 255 each tint as no other position does.
 TEST_CASE("Where the positions change on a large selection") {
   const Image out = Filtered("Fadeband32h", FlatImage(3000, 2000, 100), {15, 50, 100});
   const auto rowsLike = [&](int32_t row) {
