@@ -1,4 +1,4 @@
-// The rows of Light Strip, Pure Punch and the ramps: what each shows, which value it is bound to and how far it goes.
+// The rows of the tone filters' dialogs: what each shows, which value it is bound to and how far it goes.
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,10 +22,15 @@ struct SwatchShown {
   Ink color;
 };
 
+struct PopupShown {
+  int32_t y;
+  std::string picture;
+};
+
 constexpr int32_t kCaptionX = 17;
 constexpr Point PatchOf(int32_t y) { return {143, y + 5}; }
 
-TEST_CASE("Each row's caption, value and range") {
+TEST_CASE("each row's caption, value and range") {
   using Captions = std::map<int32_t, std::string>;
   const Captions rampCaptions{
       {185, "Horizont drehen"}, {215, "Deckkraft"}, {245, "Vertikal schieben"}, {275, "Blende"}};
@@ -41,6 +46,7 @@ TEST_CASE("Each row's caption, value and range") {
     Captions captions;
     std::vector<SliderShown> sliders;
     std::vector<SwatchShown> swatches;
+    std::vector<PopupShown> popups;
   } families[] = {
       {{"LightStrip"},
        {37, 71},
@@ -69,6 +75,41 @@ TEST_CASE("Each row's caption, value and range") {
        withSwatches({{125, "Farbe 1"}, {155, "Farbe 2"}}),
        rampSliders,
        {{125, {1, 2, 3}}, {155, {4, 5, 6}}}},
+      {{"TonalLensRed", "TonalLensGreen", "TonalLensBlue", "TonalLensCyan", "TonalLensMagenta", "TonalLensYellow"},
+       {11, 22, 33},
+       {{215, "Helligkeit"}, {245, "Kontrast"}, {275, "Spektrum"}},
+       {{215, "33 %", "200 %"}, {245, "22 %", "200 %"}, {275, "11c", "200c"}}},
+      {{"MonoRender"},
+       {11, 22, 33},
+       {{215, "Helligkeit"}, {245, "Filterstärke"}, {275, "Spektrum"}},
+       {{215, "33 %", "200 %"}, {245, "22 %", "200 %"}, {275, "11°", "360°"}}},
+      {{"DimCore", "BrightCore"},
+       {11, 22, 33},
+       {{215, "Verzerren"}, {245, "Deckkraft"}, {275, "Größe der Mitte"}},
+       {{215, "33 %", "100 %"}, {245, "22 %", "75 %"}, {275, "11 %", "100 %"}}},
+      {{"ChromaLift"},
+       {11, 22, 33},
+       {{215, "Helligkeit"}, {245, "Sättigung"}, {275, "Farben ändern"}},
+       {{215, "11 %", "100 %"}, {245, "22 %", "100 %"}, {275, "33 %", "100 %"}}},
+      {{"GlintEmber"},
+       {11, 22},
+       {{245, "Brillianz"}, {275, "Wärme"}},
+       {{245, "22 %", "200 %"}, {275, "11 %", "200 %"}}},
+      {{"GlareCut"},
+       {11, 22},
+       {{245, "Filter drehen"}, {275, "Stärke"}},
+       {{245, "22°", "180°"}, {275, "11 %", "200 %"}}},
+      {{"PaletteShaper"},
+       {11, 22, 33, 44, 55},
+       {{215, "Farbe"}, {245, "Kontrast"}, {275, "Sättigung"}},
+       {{245, "22 %", "100 %"}, {275, "11 %", "100 %"}},
+       {{215, {55, 44, 33}}}},  // Red is the fifth.
+      {{"Quill"},
+       {11, 2},
+       {{245, "Farbset"}, {275, "Stärke"}},
+       {{275, "11 %", "100 %"}},
+       {},
+       {{245, "FILTER_BUTTONUP_BITMAP2"}}},
   };
   for (const auto& family : families) {
     for (const std::string_view name : family.names) {
@@ -82,6 +123,7 @@ TEST_CASE("Each row's caption, value and range") {
         }
         CHECK(captions == family.captions);
         for (const SwatchShown& swatch : family.swatches) CHECK(user.MarkAt(PatchOf(swatch.y)).ink == swatch.color);
+        for (const PopupShown& popup : family.popups) CHECK(user.Sees(PictureOf(popup.y)) == popup.picture);
         for (const SliderShown& slider : family.sliders) {
           INFO("row ", slider.y);
           CHECK(user.Sees(ValueOf(slider.y)) == slider.value);
