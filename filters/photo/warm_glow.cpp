@@ -37,7 +37,7 @@ void Illuminate(const PluginGlobals& globals, const Params& p, const ImageRegion
     case kNoGlow:
       return CopyColors(base, destination);
     default:
-      return CopyColors(source, destination);
+      return;  // The later steps work on what the destination holds already.
   }
 }
 

@@ -88,6 +88,32 @@ TEST_CASE("Warm Glow's steps on flat colours") {
                                 });
 }
 
+TEST_CASE("Warm Glow without a known light leaves the host's destination to the cold-colour step") {
+  Host host(LoadModule("WarmGlow"));
+  Document document{FlatImage(6, 4, {90, 60, 30})};
+  host.Open(document, testhost::NumberedParameters({5, 80, 0, 75, 0}));
+  REQUIRE(host.Call(Selector::Prepare) == kSuccess);
+  REQUIRE(host.Call(Selector::Start) == kSuccess);
+  REQUIRE(host.AdvanceState() == kSuccess);
+
+  // A host need not hand over the image itself as the destination.
+  const Rect area = ToRect(host.record.outRect);
+  REQUIRE(area == Rect{0, 0, 4, 6});
+  const auto row = [&](int32_t y) { return static_cast<uint8_t*>(host.record.outData) + y * host.record.outRowBytes; };
+  for (int32_t y = 0; y < area.Height(); ++y) std::fill_n(row(y), 3 * area.Width(), 200);
+  REQUIRE(host.Call(Selector::Continue) == kSuccess);
+
+  for (int32_t y = 0; y < area.Height(); ++y) {
+    for (int32_t x = 0; x < area.Width(); ++x) {
+      INFO(x, ", ", y);
+      const uint8_t* pixel = row(y) + 3 * x;
+      CHECK(Rgb{pixel[0], pixel[1], pixel[2]} == Rgb{211, 208, 200});
+    }
+  }
+  CHECK_FALSE(host.WantsTile());
+  CHECK(host.Call(Selector::Finish) == kSuccess);
+}
+
 TEST_CASE("Warm Glow grades every row by its own position, the last one too") {
   const auto graded = [](int prefilter, int y) {
     return PixelOf(Filtered("WarmGlow", FlatImage(1, 1000, 128), {prefilter, 80, 0, 0, 4, 0}), 0, y);
