@@ -1,4 +1,4 @@
-// The rows of the photographic looks' dialogs: where they are, what they say, and how far they go.
+// The rows of the photographic looks' dialogs: where they are, what they say, how far they go and how focus walks them.
 
 #include "tests/dialog/user.h"
 
@@ -16,8 +16,19 @@ struct ShownRow {
 struct Family {
   std::vector<std::string_view> names;
   std::vector<ShownRow> rows;
-  Values most, least;  // What the ends of the rows keep, in the order of the scripting keys.
+  Values most, least;             // What the ends of the rows keep, in the order of the scripting keys.
+  std::vector<int32_t> tabOrder;  // The rows with a number field, as Enter visits them.
 };
+
+// The rows whose number field has the keyboard focus.
+std::string Focused(User user, const Family& family) {
+  std::string focused;
+  for (const ShownRow& row : family.rows) {
+    const Mark mark = user.MarkAt(ValueOf(row.y));
+    if (!mark.content.empty() && mark.paper == kBlackInk) focused += std::to_string(row.y) + " ";
+  }
+  return focused;
+}
 
 // Each row as "y label: value", from top to bottom; the value is the number or name at the row's end, or the picture
 // of a selector.
@@ -32,11 +43,11 @@ std::string Shown(User user) {
   return rows;
 }
 
-TEST_CASE("each look's rows, pulled to their ends by scripted values") {
+TEST_CASE("each look's rows: their places, labels, ends and the order of their number fields") {
   const std::string_view kPopupD = "FILTER_BUTTONUP_BITMAP4", kPopupA = "FILTER_BUTTONUP_BITMAP1";
   const Family families[] = {
-      {{"DreamSoften"}, {{275, "Stärke", "100 %", "0 %"}}, {100}, {0}},
-      {{"HazeguardFilter"}, {{275, "Stärke", "200 %", "0 %"}}, {200}, {0}},
+      {{"DreamSoften"}, {{275, "Stärke", "100 %", "0 %"}}, {100}, {0}, {275}},
+      {{"HazeguardFilter"}, {{275, "Stärke", "200 %", "0 %"}}, {200}, {0}, {275}},
       {{"Twofold"}, {{275, "Farbe", "", ""}}, {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN, INT32_MIN}},
       {{"AgedPrint"},
        {{155, "Helligkeit", "200 %", "0 %"},
@@ -45,7 +56,8 @@ TEST_CASE("each look's rows, pulled to their ends by scripted values") {
         {245, "Kontrast", "200 %", "0 %"},
         {275, "Verwendeter Kanal", "B", "alle"}},
        {3, 200, 200, 75, 200},
-       {0, 0, 0, 0, 0}},
+       {0, 0, 0, 0, 0},
+       {245, 215, 185, 155}},
       {{"WarmGlow"},
        {{95, "Sättigungskorrektur", "200 %", "0 %"},
         {125, "CCR Effekt", "100 %", "0 %"},
@@ -55,22 +67,26 @@ TEST_CASE("each look's rows, pulled to their ends by scripted values") {
         {245, "Prefilter", "Kombination", "Helligkeitsverlauf"},
         {275, "Prefilter-Stärke", "200 %", "0 %"}},
        {7, 200, 29, 300, 4, 100, 200},
-       {0, 0, 0, 0, 1, 0, 0}},
+       {0, 0, 0, 0, 1, 0, 0},
+       {95, 125, 185, 215, 275}},
       {{"WarmGlowQuick"},
        {{245, "CCR Effekt", "100 %", "0 %"}, {275, "Lichtstärke", "100 %", "0 %"}},
        {300, 100},
-       {0, 0}},
+       {0, 0},
+       {275, 245}},
       {{"GreyDawn", "GreyDawnViolet", "GreyDawnSepia", "GreyDawnBlue"},
        {{185, "Körnung", "50", "0"},
         {215, "Helligkeit", "50 %", "0 %"},
         {245, "Schmieren", "29 pix", "0 pix"},
         {275, "Farbe", "100 %", "0 %"}},
        {100, 29, 50, 50},
-       {0, 0, 0, 0}},
+       {0, 0, 0, 0},
+       {185, 215, 245, 275}},
       {{"Moonwash", "MoonwashGreen", "MoonwashViolet", "MoonwashSepia", "MoonwashBlue"},
        {{215, "Farbe", "100 %", "0 %"}, {245, "Blur", "34 pix", "0 pix"}, {275, "Helligkeit", "100 %", "0 %"}},
        {100, 34, 100},
-       {0, 0, 0}},
+       {0, 0, 0},
+       {215, 245, 275}},
   };
   for (const Family& family : families) {
     for (const std::string_view name : family.names) {
@@ -86,6 +102,13 @@ TEST_CASE("each look's rows, pulled to their ends by scripted values") {
         const Values scripted(family.most.size(), atMost ? INT32_MAX : INT32_MIN);
         RunDialog(host, document, scripted, [&](User user) {
           CHECK(Shown(user) == expected);
+          const std::vector<int32_t>& order = family.tabOrder;
+          for (size_t i = 0; !order.empty() && i <= order.size(); ++i) {
+            user.Enter();
+            CHECK(Focused(user, family) == std::to_string(order[i % order.size()]) + " ");
+          }
+          if (!order.empty()) user.Escape();
+          CHECK(Focused(user, family).empty());
           user.Click(kOkButton);
         });
         CHECK(host.recorded == NumberedParameters(atMost ? family.most : family.least));
