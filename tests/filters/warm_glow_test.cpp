@@ -83,7 +83,7 @@ TEST_CASE("Warm Glow's steps on flat colours") {
                                     {{0, 0, 0, 0, 2, 0}, {0, 128, 254}, {1, 129, 255}},
                                     {{0, 0, 0, 0, 4, 100}, 200, {239, 229, 200}},
                                     {{0, 0, 0, 0, 4, 0, 200}, {250, 200, 150}, {255, 200, 31}},
-                                    // An unknown algorithm drops the prefilter along with the light.
+                                    // An unknown algorithm leaves the destination as the host gave it: the image.
                                     {{5, 80, 0, 75, 0}, 200, {211, 208, 200}},
                                 });
 }
