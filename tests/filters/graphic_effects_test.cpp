@@ -60,6 +60,17 @@ TEST_CASE("Poster Burst follows its formula") {
   CheckPixelFormula("PosterBurst", PlainPosterBurst, {{80, 20, 50}, {200, 7, 300}, {4, -13, -41}}, BlurBy(0, 5));
 }
 
+// Each term alone lies far out of range, and the sign of their sum decides.
+TEST_CASE("Poster Burst weighs huge brightness against huge saturation") {
+  CheckWorkedColors("PosterBurst", {
+                                       {{80, 1'000'000'000, -100'000'000}, kOrange, 255},
+                                       {{80, 100'000'000, -1'000'000'000}, kOrange, {255, 0, 255}},
+                                       {{80, -100'000'000, 1'000'000'000}, kOrange, {0, 255, 0}},
+                                   });
+  CheckPixelFormula("PosterBurst", PlainPosterBurst, {{80, INT32_MAX, INT32_MIN}, {80, -300'000'000, 900'000'000}},
+                    BlurBy(0, 5));
+}
+
 int64_t PlainFeverStrokes(const Sample& s) {
   const int64_t grey = (s.blurred[0] + s.blurred[1] + s.blurred[2]) / 3, limit = s.parameters[2] / 12;
   const double period = (120 - s.parameters[0]) * 0.02 + 0.5;
