@@ -2,6 +2,7 @@
 // toward its borders, picks a place on three sine waves.
 
 #include <cmath>
+#include <cstdlib>
 
 #include "filters/filter.h"
 #include "filters/radial_ramp.h"
@@ -16,7 +17,7 @@ struct Params {
 };
 
 constexpr double kBlurRadius = 8;
-constexpr int32_t kLargestShare = 8'000'000;  // Times a channel, this still fits 32 bits.
+constexpr int32_t kLargestShare = 8'000'000;  // Times a channel, this still fits 32 bits. Larger ones need 64.
 
 struct Waves {
   double r, g, b;
@@ -24,12 +25,14 @@ struct Waves {
 
 // A channel's own brightness damps its wave.
 int32_t Damped(double wave, int32_t level) { return static_cast<int32_t>(wave * (255 - (level >> 1))); }
+int32_t Damped(double wave, int64_t level) {
+  return static_cast<int32_t>(std::clamp(wave * static_cast<double>(255 - (level >> 1)), 0.0, 255.0));
+}
 
 void SetHeatSightDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void RenderHeatSight(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  const int32_t share = std::clamp(p.blur, -kLargestShare, kLargestShare);
   const auto shift = Tabulate<256>([&](int64_t distance) { return (distance - 128) * p.centerSize / 50; });
   const double levelsPerRadian = p.color == -30 ? 1 : p.color + 30.0;
   const auto waves = Tabulate<256>([&](int32_t heat) {
@@ -46,11 +49,19 @@ void RenderHeatSight(PluginGlobals& globals, ParameterBlock& block) {
                         .size = static_cast<double>(width),
                         .centerLevel = static_cast<double>(centerLevel)};
 
-  RenderPixelsWithBlur(globals, block, kBlurRadius, [&](Point at, Rgb in, Rgb blurred) {
-    const Rgb mixed = (100 * in + share * (blurred - in)) / 100;
-    const Waves wave = waves[Clamp(Luminance(mixed) + shift[RadialLevelAt(ramp, at)])];
-    return Rgb{Damped(wave.r, mixed.r), Damped(wave.g, mixed.g), Damped(wave.b, mixed.b)};
-  });
+  const auto render = [&](auto share) {
+    using Integer = decltype(share);
+    RenderPixelsWithBlur(globals, block, kBlurRadius, [&](Point at, Rgb in, Rgb blurred) {
+      const auto mix = [&](int32_t level, int32_t blur) {
+        return (Integer{100} * level + share * (blur - level)) / 100;
+      };
+      const Integer r = mix(in.r, blurred.r), g = mix(in.g, blurred.g), b = mix(in.b, blurred.b);
+      const Waves wave = waves[Clamp(((2 * r + g + b) >> 2) + shift[RadialLevelAt(ramp, at)])];
+      return Rgb{Damped(wave.r, r), Damped(wave.g, g), Damped(wave.b, b)};
+    });
+  };
+  if (std::abs(int64_t{p.blur}) <= kLargestShare) return render(p.blur);
+  render(int64_t{p.blur});
 }
 
 void BuildHeatSightDialog(PluginGlobals& globals, ParameterBlock& block) {

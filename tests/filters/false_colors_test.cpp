@@ -101,7 +101,8 @@ int64_t PlainHeatSight(const Sample& s) {
 }
 
 TEST_CASE("Heat Sight follows its formula") {
-  CheckPixelFormula("HeatSight", PlainHeatSight, {{30, 50, 60}, {0, 100, 100}, {-47, 437, -75}},
+  CheckPixelFormula("HeatSight", PlainHeatSight,
+                    {{30, 50, 60}, {0, 100, 100}, {-47, 437, -75}, {30, INT32_MIN, 60}, {9, 123'456'789, -4000}},
                     [](const View& v) { return v.Blurred(8); });
 }
 
