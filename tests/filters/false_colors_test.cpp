@@ -50,7 +50,8 @@ int64_t PlainFeverVisions(const Sample& s) {
 }
 
 TEST_CASE("Fever Visions follows its formula, on both sides of each change of offsets") {
-  CheckPixelFormula("FeverVisions", PlainFeverVisions, {{1, 49}, {2, 48}, {3, 20}, {4, 21}, {5, 34}, {6, -9}},
+  CheckPixelFormula("FeverVisions", PlainFeverVisions,
+                    {{1, 49}, {2, 48}, {3, 20}, {4, 21}, {5, 34}, {6, -9}, {5, INT32_MIN}},
                     [](const View& v) { return v.Blurred(static_cast<int>(v.shared.parameters[1] / 7)); });
 }
 
@@ -78,7 +79,8 @@ int64_t PlainToneFlip(const Sample& s) {
 }
 
 TEST_CASE("Tone Flip follows its formula") {
-  CheckPixelFormula("ToneFlip", PlainToneFlip, {{100, -2}, {13, 2}, {77, 4}, {31, 6}, {300, 8}});
+  CheckPixelFormula("ToneFlip", PlainToneFlip,
+                    {{100, -2}, {13, 2}, {77, 4}, {31, 6}, {300, 8}, {INT32_MAX, 3}, {INT32_MIN, 4}, {-2, 6}});
 }
 
 TEST_CASE("Heat Sight grows hotter from the centre outward") {
@@ -102,7 +104,12 @@ int64_t PlainHeatSight(const Sample& s) {
 
 TEST_CASE("Heat Sight follows its formula") {
   CheckPixelFormula("HeatSight", PlainHeatSight,
-                    {{30, 50, 60}, {0, 100, 100}, {-47, 437, -75}, {30, INT32_MIN, 60}, {9, 123'456'789, -4000}},
+                    {{30, 50, 60},
+                     {0, 100, 100},
+                     {-47, 437, -75},
+                     {30, INT32_MIN, 60},
+                     {9, 123'456'789, -4000},
+                     {INT32_MAX, 50, INT32_MIN}},
                     [](const View& v) { return v.Blurred(8); });
 }
 

@@ -31,7 +31,8 @@ TEST_CASE("Step Cascade follows its formula") {
                                        {{64, 20, 0}, kOrange, kOrange - 6},
                                        {{64, 20, -1}, kOrange, kOrange - 6},
                                    });
-  CheckPixelFormula("StepCascade", PlainStepCascade, {{90, 20, 80}, {200, 100, 150}, {-301, 9, 2}, {999, 39, 5000}},
+  CheckPixelFormula("StepCascade", PlainStepCascade,
+                    {{90, 20, 80}, {200, 100, 150}, {-301, 9, 2}, {999, 39, 5000}, {INT32_MIN, 20, INT32_MAX}},
                     BlurBy(1, 10));
 }
 
@@ -44,7 +45,10 @@ int64_t PlainChalkWash(const Sample& s) {
 TEST_CASE("Chalk Wash follows its formula") {
   REQUIRE(Evaluate(PlainChalkWash, {25, 30}, kOrange, {150, 120, 60}) == Rgb{246, 187, 152});
   CheckWorkedColors("ChalkWash", {{{0, 0}, kOrange, {168, 118, 93}}, {{0, 100}, kOrange, {255, 236, 186}}});
-  CheckPixelFormula("ChalkWash", PlainChalkWash, {{25, 30, 10}, {-90, 100, 27}, {300, -217, 3}}, BlurBy(2, 2));
+  CheckPixelFormula(
+      "ChalkWash", PlainChalkWash,
+      {{25, 30, 10}, {-90, 100, 27}, {300, -217, 3}, {INT32_MAX, INT32_MIN, 10}, {INT32_MIN, INT32_MAX, 10}},
+      BlurBy(2, 2));
 }
 
 int64_t PlainPosterBurst(const Sample& s) {
@@ -81,7 +85,8 @@ int64_t PlainFeverStrokes(const Sample& s) {
 TEST_CASE("Fever Strokes follows its formula") {
   REQUIRE(Evaluate(PlainFeverStrokes, {30, 10, 100}, {10, 250, 128}, 128) == Rgb{0, 226, 104});
   CheckWorkedColors("FeverStrokes", {{{}, 100, 85}, {{145}, kOrange, kOrange - 15}, {{30, 10, 11}, kOrange, kOrange}});
-  CheckPixelFormula("FeverStrokes", PlainFeverStrokes, {{30, 10, 60}, {255, 1, 1200}, {0, 70, 1200}, {144, 0, -50}},
+  CheckPixelFormula("FeverStrokes", PlainFeverStrokes,
+                    {{30, 10, 60}, {255, 1, 1200}, {0, 70, 1200}, {144, 0, -50}, {INT32_MIN, 10, INT32_MIN}},
                     [](const View& v) {
                       const Rect grown = Intersection(GrowRect(v.core, 4, 4), v.pixels.Bounds());
                       return PlainBlur(v.pixels, grown, v.shared.parameters[1], v.rate);
