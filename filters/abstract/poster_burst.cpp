@@ -1,6 +1,7 @@
 // Poster Burst: a loud poster of the blurred image. The more colourful a place, the brighter; greys turn black.
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "filters/filter.h"
 
@@ -25,11 +26,12 @@ void SetPosterBurstDefaults(PluginGlobals& globals, ParameterBlock& block) { Set
 
 void RenderPosterBurst(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
+  const int32_t radius = p.size / 5;
   const auto render = [&](auto whole) {
     using Integer = decltype(whole);
     const Table<0, 3 * 255, Integer> light([&](int64_t colorfulness) { return colorfulness * p.brightness / 20; });
     const Table<-255, 255, Integer> color([&](int64_t deviation) { return deviation * p.saturation / 25; });
-    RenderPixelsWithBlur(globals, block, p.size / 5, [&](Rgb, Rgb blurred) {
+    RenderPixelsWithBlur(globals, block, radius, [&](Rgb, Rgb blurred) {
       const Rgb poster = kPosterized[blurred];
       const Rgb deviation = poster - Luminance(poster);
       const Integer lightness = light[std::abs(deviation.r) + std::abs(deviation.g) + std::abs(deviation.b)];
