@@ -14,7 +14,7 @@ namespace qor {
 //
 // They are held as floats, the only numbers that SSE2 can multiply and divide four at a time. Every result is exact,
 // truncated quotients included, while the operands stay below 2^22. Beyond that, where any pixel has long left 0..255,
-// the last digits blur, and a quotient beyond int32 becomes INT32_MIN. No parameter can make anything undefined.
+// the last digits blur, and a whole number beyond int32 stops at its end. No parameter can make anything undefined.
 class Batch {
  public:
   // A kernel is one long chain of dependent steps. With several vectors under way, the processor need not wait for it.
@@ -33,7 +33,7 @@ class Batch {
     return Make([&](int i) { return _mm_cvtepi32_ps(integers(i)); });
   }
 
-  __m128i Integers(int i) const { return _mm_cvttps_epi32(vectors_[i]); }
+  __m128i Integers(int i) const { return Truncated(vectors_[i]); }
 
   friend Batch operator+(const Batch& x, const Batch& y) {
     return Make([&](int i) { return x[i] + y[i]; });
@@ -45,11 +45,11 @@ class Batch {
     return Make([&](int i) { return x[i] * y[i]; });
   }
   friend Batch operator/(const Batch& x, const Batch& y) {
-    return FromIntegers([&](int i) { return _mm_cvttps_epi32(x[i] / y[i]); });
+    return FromIntegers([&](int i) { return Truncated(x[i] / y[i]); });
   }
   friend Batch operator/(const Batch& x, int32_t n) {
     const auto reciprocal = static_cast<float>((1 + 0x1p-23) / n);  // Never too small, or 3 / 3 might truncate to 0.
-    return FromIntegers([&](int i) { return _mm_cvttps_epi32(x[i] * reciprocal); });
+    return FromIntegers([&](int i) { return Truncated(x[i] * reciprocal); });
   }
   friend Batch operator>>(const Batch& x, int bits) {
     return FromIntegers([&](int i) { return _mm_srai_epi32(x.Integers(i), bits); });
@@ -81,6 +81,12 @@ class Batch {
   }
 
   __m128 operator[](int i) const { return vectors_[i]; }
+
+  // Toward zero. The processor turns anything beyond int32 into INT32_MIN, which is the wrong end above it.
+  static __m128i Truncated(__m128 x) {
+    const __m128 highest = _mm_set1_ps(0x1.fffffeP30F);  // The largest float below 2^31.
+    return _mm_cvttps_epi32(_mm_min_ps(x, highest));
+  }
 
   __m128 vectors_[kVectors];
 };

@@ -115,8 +115,9 @@ TEST_CASE("Tonal Lens follows its formula") {
   CheckPixelFormula("TonalLensCyan", PlainLens({0, 0, 1}, {0, 1, 1}, {0, 1, 0}), bothWays);
   CheckPixelFormula("TonalLensMagenta", PlainLens({1, 0, 0}, {1, 0, 1}, {0, 0, 1}), bothWays);
   CheckPixelFormula("TonalLensYellow", PlainLens({1, 0, 0}, {1, 1, 0}, {0, 1, 0}), bothWays);
-  CheckPixelFormula("TonalLensRed", red,
-                    {{-777, 31, 250}, {950, -45, -120}, {2'000'000, 1, 1}, {130, 900'000, 90'000}});
+  CheckPixelFormula(
+      "TonalLensRed", red,
+      {{-777, 31, 250}, {950, -45, -120}, {2'000'000, 1, 1}, {130, 900'000, 90'000}, {2'000'000, -900'000, 100}});
 }
 
 TEST_CASE("Dim Core and Bright Core at known places of a square") {
