@@ -65,6 +65,7 @@ void ParseValue(Options& options, const std::string& option, const std::string& 
     if (!valid) Fail(option + " takes " + form + ", not '" + value + "'");
   };
   const auto isSize = [](int32_t n) { return 0 <= n && n <= INT16_MAX; };
+  const auto isResolution = [](int32_t n) { return 1 <= n && n <= INT16_MAX; };
 
   if (option == "--set") {
     const auto n = ParseNumbers(value, '=', 2);
@@ -79,7 +80,7 @@ void ParseValue(Options& options, const std::string& option, const std::string& 
     options.selection = Rect{n[1], n[0], n[1] + n[3], n[0] + n[2]};
   } else if (option == "--dpi") {
     const auto n = ParseNumbers(value, '\0', 1);
-    require(!n.empty() && isSize(n[0]), "a whole number up to 32767");
+    require(!n.empty() && isResolution(n[0]), "a whole number from 1 to 32767");
     options.dpi = n[0];
   } else if (option == "--plugins") {
     require(fs::is_directory(value), "a folder");
@@ -126,6 +127,7 @@ Document OpenDocument(const std::string& path, const Options& options) {
 
 void FilterFile(const Options& options) {
   if (options.operands.size() != 3) Fail("expected FILTER INPUT OUTPUT; try --help");
+  if (options.dialog && !kShowsDialogs) Fail("--dialog needs the Windows build; this one has no window system");
   const std::string& filter = options.operands[0];
   if (!FilterNames(options.plugins).contains(filter)) Fail("there is no filter " + filter + "; try --list");
   Document document = OpenDocument(options.operands[1], options);

@@ -11,6 +11,7 @@
 namespace testhost {
 
 extern const char* const kPluginExtension;
+extern const bool kShowsDialogs;  // Whether a module's dialog can appear at all.
 
 // A loaded module. Throws `std::runtime_error` when the file is none.
 class PluginFile {

@@ -8,6 +8,7 @@
 namespace testhost {
 
 const char* const kPluginExtension = ".so";
+const bool kShowsDialogs = false;
 
 PluginFile::PluginFile(const std::filesystem::path& path) {
   void* library = dlopen(std::filesystem::absolute(path).c_str(), RTLD_NOW | RTLD_LOCAL);

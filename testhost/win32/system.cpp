@@ -22,6 +22,7 @@ const char* EntryPointName(HMODULE module) {
 }  // namespace
 
 const char* const kPluginExtension = ".8bf";
+const bool kShowsDialogs = true;
 
 PluginFile::PluginFile(const std::filesystem::path& path) {
   HMODULE module = LoadLibraryW(std::filesystem::absolute(path).make_preferred().c_str());

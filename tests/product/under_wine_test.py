@@ -56,6 +56,8 @@ class CommandLine(unittest.TestCase):
             "hsv": ["PurePunch", *files, "--mode", "hsv"],
             "selection": ["PurePunch", *files, "--select", "2,0,2,1"],
             "--dpi": ["PurePunch", *files, "--dpi"],
+            "'0'": ["PurePunch", *files, "--dpi", "0"],
+            "--dialog": ["PurePunch", *files, "--dialog"],
             "--fast": ["PurePunch", *files, "--fast"],
             "missing.png": ["PurePunch", self.folder / "missing.png", self.output],
             "out.gif": ["PurePunch", self.input, self.folder / "out.gif"],
