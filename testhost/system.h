@@ -13,13 +13,17 @@ namespace testhost {
 extern const char* const kPluginExtension;
 extern const bool kShowsDialogs;  // Whether a module's dialog can appear at all.
 
+// Calls as hosts do. On Windows that is with a stack aligned to 4 bytes only, where our own code keeps 16.
+void CallEntryPoint(qor::EntryPoint entryPoint, qor::Selector selector, qor::FilterRecord* record, intptr_t* data,
+                    qor::HostResult* result);
+
 // A loaded module. Throws `std::runtime_error` when the file is none.
 class PluginFile {
  public:
   explicit PluginFile(const std::filesystem::path& path);
 
   void operator()(qor::Selector selector, qor::FilterRecord* record, intptr_t* data, qor::HostResult* result) const {
-    entryPoint_(selector, record, data, result);
+    CallEntryPoint(entryPoint_, selector, record, data, result);
   }
 
  private:

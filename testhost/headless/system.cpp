@@ -18,6 +18,11 @@ PluginFile::PluginFile(const std::filesystem::path& path) {
   if (!entryPoint_) throw std::runtime_error(path.string() + " is not a filter module");
 }
 
+void CallEntryPoint(qor::EntryPoint entryPoint, qor::Selector selector, qor::FilterRecord* record, intptr_t* data,
+                    qor::HostResult* result) {
+  entryPoint(selector, record, data, result);
+}
+
 void FreeGlobalBlock(void* address) { std::free(address); }
 
 void DrawImage(const Image& /*image*/, Point /*at*/, void* /*deviceContext*/) {}

@@ -34,6 +34,31 @@ PluginFile::PluginFile(const std::filesystem::path& path) {
   if (!entryPoint_) throw std::runtime_error(path.string() + " is not a filter module");
 }
 
+void CallEntryPoint(qor::EntryPoint entryPoint, qor::Selector selector, qor::FilterRecord* record, intptr_t* data,
+                    qor::HostResult* result) {
+  const struct {
+    qor::EntryPoint entryPoint;
+    int32_t selector;
+    qor::FilterRecord* record;
+    intptr_t* data;
+    qor::HostResult* result;
+  } call{entryPoint, static_cast<int16_t>(selector), record, data, result};
+  // The four arguments take 16 bytes, so the callee finds its first one 4 bytes short of a 16-byte boundary.
+  asm volatile(
+      "movl %%esp, %%esi\n\t"
+      "andl $-16, %%esp\n\t"
+      "subl $4, %%esp\n\t"
+      "pushl 16(%0)\n\t"
+      "pushl 12(%0)\n\t"
+      "pushl 8(%0)\n\t"
+      "pushl 4(%0)\n\t"
+      "calll *(%0)\n\t"
+      "movl %%esi, %%esp"
+      :
+      : "b"(&call)
+      : "eax", "ecx", "edx", "esi", "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
+}
+
 void FreeGlobalBlock(void* address) { GlobalFree(GlobalHandle(address)); }
 
 void DrawImage(const Image& image, Point at, void* deviceContext) {
