@@ -91,7 +91,7 @@ void ParseValue(Options& options, const std::string& option, const std::string& 
 }
 
 Options ParseOptions(const std::vector<std::string>& words) {
-  Options options{.plugins = fs::absolute(words[0]).parent_path().parent_path() / "plugins"};
+  Options options{.plugins = ProgramFile().parent_path().parent_path() / "plugins"};
   const std::map<std::string, bool*> switches{
       {"--dialog", &options.dialog}, {"--list", &options.list}, {"--help", &options.help}};
   for (size_t i = 1; i < words.size(); ++i) {
@@ -108,6 +108,7 @@ Options ParseOptions(const std::vector<std::string>& words) {
 }
 
 std::set<std::string> FilterNames(const fs::path& folder) {
+  if (!fs::is_directory(folder)) Fail("there is no folder " + folder.string() + " of filters; name one with --plugins");
   std::set<std::string> names;
   for (const fs::path& path : fs::directory_iterator(folder)) {
     if (path.extension() == kPluginExtension) names.insert(path.stem().string());

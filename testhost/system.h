@@ -31,6 +31,9 @@ class PluginFile {
   qor::EntryPoint entryPoint_;
 };
 
+// This program's own file, however it was started.
+std::filesystem::path ProgramFile();
+
 // Frees locked global memory that a module has left in our care.
 void FreeGlobalBlock(void* address);
 

@@ -23,6 +23,8 @@ void CallEntryPoint(qor::EntryPoint entryPoint, qor::Selector selector, qor::Fil
   entryPoint(selector, record, data, result);
 }
 
+std::filesystem::path ProgramFile() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
 void FreeGlobalBlock(void* address) { std::free(address); }
 
 void DrawImage(const Image& /*image*/, Point /*at*/, void* /*deviceContext*/) {}

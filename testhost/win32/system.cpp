@@ -59,6 +59,12 @@ void CallEntryPoint(qor::EntryPoint entryPoint, qor::Selector selector, qor::Fil
       : "eax", "ecx", "edx", "esi", "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
 }
 
+std::filesystem::path ProgramFile() {
+  std::wstring name(MAX_PATH, L'\0');
+  while (GetModuleFileNameW(nullptr, name.data(), name.size()) == name.size()) name.resize(2 * name.size());
+  return name.c_str();
+}
+
 void FreeGlobalBlock(void* address) { GlobalFree(GlobalHandle(address)); }
 
 void DrawImage(const Image& image, Point at, void* deviceContext) {

@@ -1,5 +1,6 @@
 """The real modules under Wine, and the command line that runs them."""
 
+import os
 import subprocess
 import tempfile
 import unittest
@@ -45,6 +46,16 @@ class CommandLine(unittest.TestCase):
 
     def test_lists_the_filters(self):
         self.assertEqual(windows("testhost", "--list").stdout.split(), sorted(MODULES))
+
+    def test_finds_the_filters_however_it_was_started(self):
+        folder = BUILD / "native/bin"
+        for how, (command, where, path) in {
+            "from its folder": ("./testhost", folder, os.environ["PATH"]),
+            "through PATH": ("testhost", self.folder, str(folder)),
+        }.items():
+            with self.subTest(how):
+                run = subprocess.run([command, "--list"], cwd=where, env={"PATH": path}, capture_output=True, text=True)
+                self.assertEqual((run.stdout.split(), run.stderr), (sorted(MODULES), ""))
 
     def test_a_mistake_gives_one_line_and_no_file(self):
         files = [self.input, self.output]
