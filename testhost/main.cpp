@@ -26,7 +26,7 @@ Filters a PNG or JPEG image with one plug-in module, as an editor would.
   --mode MODE         filter in rgb, gray, cmyk or lab (default: as the file is)
   --select X,Y,W,H    filter only this rectangle
   --dpi N             the image's resolution (default: 72)
-  --dialog            show the filter's dialog
+  --dialog            show the filter's dialog (in the Windows build)
   --plugins FOLDER    where the modules are (default: beside this program's folder)
   --list              list the filters
   --help              show this text
