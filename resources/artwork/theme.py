@@ -58,6 +58,6 @@ BODY = Style("Inter-Regular", 11, INK)
 STRONG = Style("Inter-SemiBold", 11, GRAPHITE)
 BUTTON = Style("Inter-Medium", 11, GRAPHITE)
 SMALL = Style("Inter-Medium", 9.25, GRAPHITE)
-TINY = Style("Inter-Medium", 8.75, GRAPHITE)
+TINY = Style("Inter-Medium", 8.5, GRAPHITE, tracking=0.2)  # spaced, so that "rn" does not read as "m"
 CAPTION = SMALL.coloured(MUTED)
 CAPITALS = Style("Inter-SemiBold", 8.25, MUTED, tracking=0.6)
