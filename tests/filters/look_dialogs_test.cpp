@@ -1,4 +1,5 @@
-// The rows of the photographic looks' dialogs: where they are, what they say, how far they go and how focus walks them.
+// The rows of the photographic and abstract looks' dialogs: where they are, what they say, how far they go and how
+// focus walks them.
 
 #include "tests/dialog/user.h"
 
@@ -85,6 +86,41 @@ TEST_CASE("each look's rows: their places, labels, ends and the order of their n
       {{"Moonwash", "MoonwashGreen", "MoonwashViolet", "MoonwashSepia", "MoonwashBlue"},
        {{215, "Farbe", "100 %", "0 %"}, {245, "Blur", "34 pix", "0 pix"}, {275, "Helligkeit", "100 %", "0 %"}},
        {100, 34, 100},
+       {0, 0, 0},
+       {215, 245, 275}},
+      {{"FeverVisions"},
+       {{245, "Blur", "100 %", "0 %"}, {275, "Farbset", "FILTER_BUTTONUP_BITMAP6", "FILTER_BUTTONUP_BITMAP1"}},
+       {6, 100},
+       {1, 0},
+       {245}},
+      {{"ToneFlip"},
+       {{245, "Methode", "FILTER_BUTTONUP_BITMAP6", "FILTER_BUTTONUP_BITMAP1"}, {275, "Wartezeit", "100 sek", "0 sek"}},
+       {100, 6},
+       {0, 1},
+       {275}},
+      {{"StepCascade"},
+       {{215, "Kontrast", "150 %", "0 %"}, {245, "Stufengröße", "100 %", "0 %"}, {275, "Farbe", "200 %", "0 %"}},
+       {200, 100, 150},
+       {0, 0, 0},
+       {215, 245, 275}},
+      {{"ChalkWash"},
+       {{215, "Blende", "26 mm", "0 mm"}, {245, "Kontrast", "100 %", "0 %"}, {275, "Helligkeit", "100 %", "0 %"}},
+       {100, 100, 26},
+       {0, 0, 0},
+       {215, 245, 275}},
+      {{"HeatSight"},
+       {{215, "Größe Zentrum", "100 %", "0 %"}, {245, "Blur", "100 %", "0 %"}, {275, "Farbe", "255c", "0c"}},
+       {255, 100, 100},
+       {0, 0, 0},
+       {215, 245, 275}},
+      {{"PosterBurst"},
+       {{215, "Sättigung", "300 %", "0 %"}, {245, "Helligkeit", "100 %", "0 %"}, {275, "Größe", "200 %", "0 %"}},
+       {200, 100, 300},
+       {0, 0, 0},
+       {215, 245, 275}},
+      {{"FeverStrokes"},
+       {{215, "Kontrast", "100 %", "0 %"}, {245, "Größe", "19 pix", "0 pix"}, {275, "Linienanzahl", "255", "0"}},
+       {255, 19, 100},
        {0, 0, 0},
        {215, 245, 275}},
   };
