@@ -64,7 +64,7 @@ void RenderFeverVisions(PluginGlobals& globals, ParameterBlock& block) {
         return 2 * fifth.r - fifth;  // Mirrored about its red.
       });
     default:
-      return RenderRegions(globals, block, 0, CopyColors);
+      return;  // An unknown set writes nothing.
   }
 }
 

@@ -1,5 +1,6 @@
 // Fever Visions, Tone Flip and Heat Sight.
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/support/pixel_formula.h"
@@ -23,6 +24,23 @@ TEST_CASE("Fever Visions on flat colours") {
                                         {{0}, kOrange, kOrange},
                                         {{7}, kOrange, kOrange},
                                     });
+}
+
+TEST_CASE("Fever Visions with an unknown colour set writes nothing, whatever the host's destination holds") {
+  Host host(LoadModule("FeverVisions"));
+  Document document{FlatImage(6, 4, kOrange)};
+  host.Open(document, testhost::NumberedParameters({7}));
+  REQUIRE(host.Call(Selector::Prepare) == kSuccess);
+  REQUIRE(host.Call(Selector::Start) == kSuccess);
+  REQUIRE(host.AdvanceState() == kSuccess);
+
+  const Rect area = ToRect(host.record.outRect);
+  const auto row = [&](int32_t y) { return static_cast<uint8_t*>(host.record.outData) + y * host.record.outRowBytes; };
+  for (int32_t y = 0; y < area.Height(); ++y) std::fill_n(row(y), 3 * area.Width(), 77);
+  REQUIRE(host.Call(Selector::Continue) == kSuccess);
+  for (int32_t y = 0; y < area.Height(); ++y) {
+    CHECK(std::all_of(row(y), row(y) + 3 * area.Width(), [](uint8_t byte) { return byte == 77; }));
+  }
 }
 
 int64_t PlainFeverVisions(const Sample& s) {
