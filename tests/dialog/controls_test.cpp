@@ -95,6 +95,32 @@ TEST_CASE_FIXTURE(Sampler, "a click on the track goes to the nearest position, a
   });
 }
 
+// The thumb of the angle stands at 92, and a release goes to the control that took the press, wherever it happens.
+TEST_CASE_FIXTURE(Sampler, "every release that a slider gets asks for one preview, also when nothing changed") {
+  struct Case {
+    Point press;
+    MouseButton button;
+    Point release;
+    int previews;
+  };
+  Run([](User user) {
+    for (const Case& c : {
+             Case{{20, kAngle + 5}, MouseButton::Left, {20, kAngle + 5}, 1},  // The caption.
+             Case{TrackOf(kAngle, 150), MouseButton::Left, kBareSpot, 1},
+             Case{TrackOf(kAngle, 150), MouseButton::Right, TrackOf(kAngle, 150), 1},
+             Case{TrackOf(kAngle, 92), MouseButton::Left, TrackOf(kAngle, 92), 1},
+             Case{kBareSpot, MouseButton::Left, TrackOf(kAngle, 150), 0},
+         }) {
+      CAPTURE(c.press.x);
+      previews = 0;
+      user.Press(c.press, c.button);
+      user.Release(c.release, c.button);
+      CHECK(previews == c.previews);
+      CHECK(*live == Params{});
+    }
+  });
+}
+
 TEST_CASE("decimals are typed after a point, and digits that leave the range are refused") {
   struct Case {
     int32_t minimum, maximum, scale, start;
