@@ -1,11 +1,16 @@
 // Dream Soften, Aged Print and Grey Dawn: the looks with film grain.
 
 #include <cmath>
+#include <ctime>
 #include <numeric>
 
 #include "tests/support/pixel_formula.h"
 #include "tests/support/plain_blur.h"
 #include "tests/support/worked_colors.h"
+
+// The clock that seeds the grain, in whole seconds, which the tests set.
+static time_t clockSeconds = 1'000'000'000;
+extern "C" [[gnu::visibility("default")]] time_t time(time_t* /*also*/) noexcept { return clockSeconds; }
 
 namespace qor {
 namespace {
@@ -121,6 +126,26 @@ TEST_CASE("Grey Dawn's grain lies in the blurred copy") {
   CheckGrain(Filtered("GreyDawn", image, {120}), 20, [&](Point p, int grain) {
     return Evaluate(formula, {120, 15, 30}, PixelOf(image, p.x, p.y), PixelOf(blurred, p.x, p.y) + grain);
   });
+}
+
+TEST_CASE("the grain is the same within a second, new in the next, and starts afresh in every tile") {
+  const Image flat = FlatImage(400, 16, 120);  // Two tiles side by side.
+  const auto half = [](const Image& image, int left) {
+    return PaintImage(200, image.height, [&](Point p) { return PixelOf(image, left + p.x, p.y); });
+  };
+  const struct {
+    std::string_view name;
+    Values values;
+  } looks[] = {{"DreamSoften", {240}}, {"AgedPrint", {0, 100, 100, 15, 0}}, {"GreyDawn", {120, 15, 30, 20}}};
+  for (const auto& look : looks) {
+    INFO(look.name);
+    clockSeconds = 1'000'000'000;
+    const Image first = Filtered(look.name, flat, look.values);
+    CHECK(Difference(half(first, 0), half(first, 200)) == "");
+    CHECK(Difference(Filtered(look.name, flat, look.values), first) == "");
+    ++clockSeconds;
+    CHECK(Difference(Filtered(look.name, flat, look.values), first) != "");
+  }
 }
 
 }  // namespace
