@@ -124,6 +124,30 @@ TEST_CASE("every dialog opens with its line's acceleration, and the toggle shows
   }
 }
 
+TEST_CASE("the info lines give the image's size, print size, blocks and mode") {
+  const struct {
+    ImageMode mode;
+    double dpi;
+    std::string size;
+    std::string modeName;
+  } cases[] = {
+      {ImageMode::Rgb, 300, "Bild hat 3000 x 2000 Pixel bei 300 dpi. Druckgröße = 254.0 x 169.3mm.", "RGB"},
+      {ImageMode::Grayscale, 299.9, "Bild hat 3000 x 2000 Pixel bei 299 dpi. Druckgröße = 254.1 x 169.4mm.",
+       "Monochrome"},
+      {ImageMode::Cmyk, 72, "Bild hat 3000 x 2000 Pixel bei 72 dpi. Druckgröße = 1058.3 x 705.6mm.", "CMYK"},
+      {ImageMode::Lab, 150, "Bild hat 3000 x 2000 Pixel bei 150 dpi. Druckgröße = 508.0 x 338.7mm.", "External"},
+  };
+  for (const auto& c : cases) {
+    Document document{.image = Image(3000, 2000, c.mode), .dpi = c.dpi};
+    Host host(InProcess(FindModule("DimCore")));
+    RunDialog(host, document, {}, [&](User user) {
+      CHECK(user.Sees(InfoLine(0)) == c.size);
+      CHECK(user.Sees(InfoLine(1)) == "Virtueller Speicher: Bild wird in 176 Blöcke segmentiert.");
+      CHECK(user.Sees(InfoLine(3)) == "Bildmodus = " + c.modeName + ".");
+    });
+  }
+}
+
 TEST_CASE("Save proposes the filter's title, except in the sharpeners") {
   for (const auto& [name, expected] : std::map<std::string, std::string>{
            {"TwintoneFilterGreenBrown", "Twintone Filter_ Green_Brown.qor"}, {"EdgewardOffset", ""}}) {
