@@ -13,8 +13,9 @@ namespace qor {
 // One whole number for each pixel of a batch. A plain number stands for the same in all of them.
 //
 // They are held as floats, the only numbers that SSE2 can multiply and divide four at a time. Every result is exact,
-// truncated quotients included, while the operands stay below 2^22. Beyond that, where any pixel has long left 0..255,
-// the last digits blur, and a whole number beyond int32 stops at its end. No parameter can make anything undefined.
+// truncated quotients included, while the operands stay below 2^22. Beyond that the last digits blur, and a whole
+// number beyond int32 stops at its end. That shows in a pixel only where parameters of millions cancel each other out.
+// No parameter can make anything undefined.
 class Batch {
  public:
   // A kernel is one long chain of dependent steps. With several vectors under way, the processor need not wait for it.
