@@ -19,9 +19,12 @@ InfoLines ImageInfoLines(PluginGlobals& globals, ParameterBlock& block);
 struct Filter {
   using Role = void (*)(PluginGlobals&, ParameterBlock&);
 
-  Role setDefaults;        // At every prepare.
-  Role render;             // For every tile, and in place for the preview.
-  Role buildDialog;        // When the dialog opens.
+  Role setDefaults;  // At every prepare.
+  Role render;       // For every tile, and in place for the preview.
+  Role buildDialog;  // When the dialog opens.
+  // How far around a pixel the renderer reads the source, in image pixels, at the block's settings. The tiles bring
+  // that much context. Null for a renderer that reads every pixel on its own.
+  int32_t (*reach)(ParameterBlock&) = nullptr;
   Role prescan = nullptr;  // Once per invocation, before anything is rendered.
   InfoLines (*infoLines)(PluginGlobals&, ParameterBlock&) = ImageInfoLines;  // Shown with every preview.
 };

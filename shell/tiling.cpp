@@ -73,13 +73,15 @@ void BindHostRegions(PluginGlobals& globals, ParameterBlock& block) {
 void BeginTiling(PluginGlobals& globals, ParameterBlock& block) {
   FilterRecord& record = *globals.filterRecord;
   ReportProgress(record, 1, 100);
-  block.tile = FirstTile(ToRect(record.filterRect), block.layout);
+  const auto reach = globals.module->filter.reach;
+  block.passLayout = PassLayout(block.layout, reach ? reach(block) : 0);
+  block.tile = FirstTile(ToRect(record.filterRect), block.passLayout);
   RequestTile(record, block.tile.rect);
   ReportProgress(globals, block);
 }
 
 bool AdvanceTile(PluginGlobals& globals, ParameterBlock& block) {
-  const auto next = NextTile(ToRect(globals.filterRecord->filterRect), block.tile, block.layout);
+  const auto next = NextTile(ToRect(globals.filterRecord->filterRect), block.tile, block.passLayout);
   if (!next) return false;
   block.tile = *next;
   RequestTile(*globals.filterRecord, block.tile.rect);

@@ -192,8 +192,8 @@ HostResult Host::Run(Document& document, const Descriptor& parameters, bool with
   if (result == kSuccess) result = Call(Selector::Start);
   if (result != kSuccess) return result;
 
-  for (int tiles = 0; result == kSuccess && WantsTile(); ++tiles) {
-    result = tiles == abortAfterTiles ? kCancelled : AdvanceState();
+  for (tilesFiltered = 0; result == kSuccess && WantsTile(); ++tilesFiltered) {
+    result = tilesFiltered == abortAfterTiles ? kCancelled : AdvanceState();
     if (result == kSuccess) result = Call(Selector::Continue);
   }
   StoreOutput();

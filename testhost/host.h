@@ -82,6 +82,7 @@ class Host {
   std::optional<Descriptor> recorded;  // What the module wrote at finish.
   std::optional<Preview> preview;
   int previewsShown = 0;
+  int tilesFiltered = 0;  // By the last invocation.
   std::chrono::nanoseconds timeInModule{};
 
  private:

@@ -13,13 +13,15 @@ struct Params {
 
 constexpr int32_t Dusted(int32_t level, int32_t blurred) { return (level + std::max(level, blurred)) >> 1; }
 
+int32_t BlurRadius(const Params& p) { return p.aperture >> 1; }
+
 void SetChalkWashDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void RenderChalkWash(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
   const auto brightened =
       Tabulate<256>([&](int64_t level) { return level * (int64_t{p.contrast} + 100) / 100 + p.brightness; });
-  RenderPixelsWithBlur(globals, block, p.aperture >> 1, [&](Rgb in, Rgb blurred) {
+  RenderPixelsWithBlur(globals, block, BlurRadius(p), [&](Rgb in, Rgb blurred) {
     const Rgb dusted = PerChannel(Dusted, in, blurred);
     return brightened[(dusted + Luminance(dusted)) >> 1];
   });
@@ -37,6 +39,7 @@ void BuildChalkWashDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kChalkWash{SetChalkWashDefaults, RenderChalkWash, BuildChalkWashDialog};
+extern const Filter kChalkWash{SetChalkWashDefaults, RenderChalkWash, BuildChalkWashDialog,
+                               BlurReachOf<Params, BlurRadius>};
 
 }  // namespace qor

@@ -21,6 +21,8 @@ int32_t LineAt(int32_t grey, double levelsPerRadian) {
   return levelsPerRadian == 0 ? -128 : static_cast<int32_t>(std::sin(grey / levelsPerRadian) * 90);
 }
 
+int32_t Reach(ParameterBlock& block) { return BlurReach(ParamsOf<Params>(block).size) + kBlurMargin; }
+
 void SetFeverStrokesDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void RenderFeverStrokes(PluginGlobals& globals, ParameterBlock& block) {
@@ -30,8 +32,7 @@ void RenderFeverStrokes(PluginGlobals& globals, ParameterBlock& block) {
   const auto stroke =
       Tabulate<256>([&](int32_t grey) { return 3 * std::min(std::max(LineAt(grey, levelsPerRadian), -limit), limit); });
 
-  const int32_t reach = BlurReach(p.size) + kBlurMargin;
-  RenderRegions(globals, block, reach, [&](const ImageRegion& source, const ImageRegion& destination) {
+  RenderRegions(globals, block, Reach(block), [&](const ImageRegion& source, const ImageRegion& destination) {
     const OwnedRegion smooth = BlurredCopy(globals, GrowActiveRect(source, kBlurMargin, kBlurMargin), p.size);
     ForEachPixel(source, smooth, destination, [&](Rgb in, Rgb blurred) { return in + stroke[Mean(blurred)]; });
   });
@@ -49,6 +50,6 @@ void BuildFeverStrokesDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kFeverStrokes{SetFeverStrokesDefaults, RenderFeverStrokes, BuildFeverStrokesDialog};
+extern const Filter kFeverStrokes{SetFeverStrokesDefaults, RenderFeverStrokes, BuildFeverStrokesDialog, Reach};
 
 }  // namespace qor

@@ -36,11 +36,13 @@ ChannelOffsets OffsetsFor(int32_t radius) {
   return {2, 5};
 }
 
+int32_t BlurRadius(const Params& p) { return p.blur / 7; }
+
 void SetFeverVisionsDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void RenderFeverVisions(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  const int32_t radius = p.blur / 7;
+  const int32_t radius = BlurRadius(p);
   const ChannelOffsets bits = OffsetsFor(radius);
   const auto render = [&](auto colors) {
     RenderPixelsWithBlur(globals, block, radius, [=](Rgb, Rgb blurred) { return colors(blurred); });
@@ -79,6 +81,7 @@ void BuildFeverVisionsDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kFeverVisions{SetFeverVisionsDefaults, RenderFeverVisions, BuildFeverVisionsDialog};
+extern const Filter kFeverVisions{SetFeverVisionsDefaults, RenderFeverVisions, BuildFeverVisionsDialog,
+                                  BlurReachOf<Params, BlurRadius>};
 
 }  // namespace qor

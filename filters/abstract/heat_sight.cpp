@@ -76,6 +76,7 @@ void BuildHeatSightDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kHeatSight{SetHeatSightDefaults, RenderHeatSight, BuildHeatSightDialog};
+extern const Filter kHeatSight{SetHeatSightDefaults, RenderHeatSight, BuildHeatSightDialog,
+                               FixedReach<BlurReach(kBlurRadius)>};
 
 }  // namespace qor

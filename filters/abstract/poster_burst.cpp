@@ -22,11 +22,13 @@ constexpr auto kPosterized = Tabulate<256>([](int32_t level) {
   return 2 * std::min(step, 256 - step);
 });
 
+int32_t BlurRadius(const Params& p) { return p.size / 5; }
+
 void SetPosterBurstDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void RenderPosterBurst(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  const int32_t radius = p.size / 5;
+  const int32_t radius = BlurRadius(p);
   const auto render = [&](auto whole) {
     using Integer = decltype(whole);
     const Table<0, 3 * 255, Integer> light([&](int64_t colorfulness) { return colorfulness * p.brightness / 20; });
@@ -58,6 +60,7 @@ void BuildPosterBurstDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kPosterBurst{SetPosterBurstDefaults, RenderPosterBurst, BuildPosterBurstDialog};
+extern const Filter kPosterBurst{SetPosterBurstDefaults, RenderPosterBurst, BuildPosterBurstDialog,
+                                 BlurReachOf<Params, BlurRadius>};
 
 }  // namespace qor

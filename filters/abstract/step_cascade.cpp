@@ -18,6 +18,8 @@ struct Terrace {
   int32_t mean;  // Of the lifted pixel.
 };
 
+int32_t BlurRadius(const Params& p) { return p.stepSize / 10; }
+
 void SetStepCascadeDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void RenderStepCascade(PluginGlobals& globals, ParameterBlock& block) {
@@ -31,8 +33,7 @@ void RenderStepCascade(PluginGlobals& globals, ParameterBlock& block) {
   });
   const auto spread = Tabulate<-255, 255>([&](int64_t deviation) { return deviation * p.color / 64; });
 
-  const int32_t radius = p.stepSize / 10;
-  RenderPixelsWithBlur(globals, block, radius, [&](Rgb, Rgb blurred) {
+  RenderPixelsWithBlur(globals, block, BlurRadius(p), [&](Rgb, Rgb blurred) {
     const auto [lift, mean] = terraces[Sum(blurred)];
     return mean + spread[blurred + (lift - mean)];
   });
@@ -50,6 +51,7 @@ void BuildStepCascadeDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kStepCascade{SetStepCascadeDefaults, RenderStepCascade, BuildStepCascadeDialog};
+extern const Filter kStepCascade{SetStepCascadeDefaults, RenderStepCascade, BuildStepCascadeDialog,
+                                 BlurReachOf<Params, BlurRadius>};
 
 }  // namespace qor

@@ -34,6 +34,7 @@ void BuildDreamSoftenDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kDreamSoften{SetDreamSoftenDefaults, RenderDreamSoften, BuildDreamSoftenDialog};
+extern const Filter kDreamSoften{SetDreamSoftenDefaults, RenderDreamSoften, BuildDreamSoftenDialog,
+                                 FixedReach<BlurReach(kBloomRadius)>};
 
 }  // namespace qor

@@ -22,6 +22,8 @@ struct Tint {
 
 constexpr int32_t Multiply(uint32_t level, uint32_t other) { return static_cast<int32_t>(level * other / 255); }
 
+int32_t BlurRadius(const Params& p) { return p.smear; }
+
 void SetGreyDawnDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 template <Tint kTint>
@@ -33,7 +35,7 @@ void RenderGreyDawn(PluginGlobals& globals, ParameterBlock& block) {
   const Mixer<120> mix(p.color);
   const auto brightened = Tabulate<256>([&](int64_t level) { return level * (int64_t{p.brightness} + 60) / 45; });
 
-  RenderPixelsWithGrainyBlur(globals, block, p.smear, p.grain, [&](Rgb in, Rgb blurred) {
+  RenderPixelsWithGrainyBlur(globals, block, BlurRadius(p), p.grain, [&](Rgb in, Rgb blurred) {
     const Rgb product = PerChannel(Multiply, in, blurred);
     return brightened[Clamp(mix(Luminance(product), kTinted[product]))];
   });
@@ -52,7 +54,8 @@ void BuildGreyDawnDialog(PluginGlobals& globals, ParameterBlock& block) {
 }
 
 template <Tint kTint>
-constexpr Filter kMember{SetGreyDawnDefaults, RenderGreyDawn<kTint>, BuildGreyDawnDialog};
+constexpr Filter kMember{SetGreyDawnDefaults, RenderGreyDawn<kTint>, BuildGreyDawnDialog,
+                         BlurReachOf<Params, BlurRadius>};
 
 }  // namespace
 

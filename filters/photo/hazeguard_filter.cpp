@@ -33,6 +33,7 @@ void BuildHazeguardFilterDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kHazeguardFilter{SetHazeguardFilterDefaults, RenderHazeguardFilter, BuildHazeguardFilterDialog};
+extern const Filter kHazeguardFilter{SetHazeguardFilterDefaults, RenderHazeguardFilter, BuildHazeguardFilterDialog,
+                                     FixedReach<BlurReach(kDetailRadius)>};
 
 }  // namespace qor

@@ -13,6 +13,8 @@ struct Params {
   int32_t color = 30;
 };
 
+int32_t BlurRadius(const Params& p) { return p.blur; }
+
 void SetMoonwashDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void SetMoonwashTintedDefaults(PluginGlobals& globals, ParameterBlock& block) {
@@ -25,7 +27,7 @@ void RenderWithTone(PluginGlobals& globals, ParameterBlock& block, Tone tone) {
   const auto p = ParamsOf<Params>(block);
   const Divisor darkness(p.brightness < 200 ? 2 * (200 - int64_t{p.brightness}) : -1);  // From 200 on, all is black.
   const auto darkened = [darkness](int32_t product) { return product / darkness; };
-  RenderPixelsWithBlur(globals, block, p.blur,
+  RenderPixelsWithBlur(globals, block, BlurRadius(p),
                        [=](Rgb in, Rgb blurred) { return PerChannel(darkened, in * tone(blurred)); });
 }
 
@@ -59,11 +61,13 @@ void BuildMoonwashDialog(PluginGlobals& globals, ParameterBlock& block) {
 }
 
 template <Rgb kTint>
-constexpr Filter kTintedMember{SetMoonwashTintedDefaults, RenderMoonwashTinted<kTint>, BuildMoonwashDialog};
+constexpr Filter kTintedMember{SetMoonwashTintedDefaults, RenderMoonwashTinted<kTint>, BuildMoonwashDialog,
+                               BlurReachOf<Params, BlurRadius>};
 
 }  // namespace
 
-extern const Filter kMoonwash{SetMoonwashDefaults, RenderMoonwash, BuildMoonwashDialog};
+extern const Filter kMoonwash{SetMoonwashDefaults, RenderMoonwash, BuildMoonwashDialog,
+                              BlurReachOf<Params, BlurRadius>};
 extern const Filter kMoonwashGreen = kTintedMember<Rgb{1, 5, -3}>;
 extern const Filter kMoonwashViolet = kTintedMember<Rgb{7, -6, 2}>;
 extern const Filter kMoonwashSepia = kTintedMember<Rgb{5, 3, -5}>;

@@ -38,6 +38,7 @@ void BuildTwofoldDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kTwofold{SetTwofoldDefaults, RenderTwofold, BuildTwofoldDialog};
+extern const Filter kTwofold{SetTwofoldDefaults, RenderTwofold, BuildTwofoldDialog,
+                             FixedReach<BlurReach(kSurroundRadius)>};
 
 }  // namespace qor

@@ -19,14 +19,16 @@ struct Params {
   int32_t saturationCorrection = 40;
 };
 
+int32_t BlurRadius(const Params& p) { return p.radius; }
+
 void Illuminate(const PluginGlobals& globals, const Params& p, const ImageRegion& source,
                 const ImageRegion& destination) {
-  OwnedRegion base = CreateRegion(globals, CropRegion(source, BlurReach(p.radius)).rect, source.rate);
+  OwnedRegion base = CreateRegion(globals, CropRegion(source, BlurReach(BlurRadius(p))).rect, source.rate);
   const int32_t imageHeight = globals.filterRecord->imageSize.v;
   ApplyPrefilter({static_cast<Prefilter>(p.prefilter), p.prefilterStrength, imageHeight}, source, base);
   base.activeRect = source.activeRect;
 
-  const auto glow = [&] { return BlurredCopy(globals, base, p.radius); };
+  const auto glow = [&] { return BlurredCopy(globals, base, BlurRadius(p)); };
   switch (p.lightAlgorithm) {
     case kAdditive:
       return AddGlow(p.lightStrength, base, glow(), destination);
@@ -57,7 +59,8 @@ void SetWarmGlowDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDef
 
 void RenderWarmGlow(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  RenderRegions(globals, block, BlurReach(p.radius), [&](const ImageRegion& source, const ImageRegion& destination) {
+  const int32_t reach = BlurReach(BlurRadius(p));
+  RenderRegions(globals, block, reach, [&](const ImageRegion& source, const ImageRegion& destination) {
     Illuminate(globals, p, source, destination);
     ReduceColdColors(p.ccrEffect, destination);
     SaturateHighlights(p.saturationCorrection, destination);
@@ -83,6 +86,7 @@ void BuildWarmGlowDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kWarmGlow{SetWarmGlowDefaults, RenderWarmGlow, BuildWarmGlowDialog};
+extern const Filter kWarmGlow{SetWarmGlowDefaults, RenderWarmGlow, BuildWarmGlowDialog,
+                              BlurReachOf<Params, BlurRadius>};
 
 }  // namespace qor

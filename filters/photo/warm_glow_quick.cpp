@@ -13,20 +13,18 @@ struct Params {
 };
 
 constexpr int32_t kGlowRadius = 15;
+constexpr int32_t kReach = BlurReach(kGlowRadius);
 constexpr ChannelBoostParams kGreenBoost{.boostChannel = 1, .boostAmount = 50};
 
 void SetWarmGlowQuickDefaults(PluginGlobals& globals, ParameterBlock& block) { SetDefaults(globals, block, Params{}); }
 
 void RenderWarmGlowQuick(PluginGlobals& globals, ParameterBlock& block) {
   const auto p = ParamsOf<Params>(block);
-  const int32_t reach = BlurReach(kGlowRadius);
-  RenderRegions(globals, block, reach, [&](const ImageRegion& source, const ImageRegion& destination) {
-    OwnedRegion base = CreateRegion(globals, CropRegion(source, reach).rect, source.rate);
-    CopyColors(source, base);
+  RenderRegions(globals, block, kReach, [&](const ImageRegion& source, const ImageRegion& destination) {
+    // The boost covers all that the glow reads, so that where a tile ends does not matter.
+    OwnedRegion base = CreateRegion(globals, CropRegion(source, kReach).rect, source.rate);
+    BoostChannelExcess(kGreenBoost, source, base);
     base.activeRect = source.activeRect;
-
-    // The boost ends one radius out. The faint rest of the glow comes from pixels as they are.
-    BoostChannelExcess(kGreenBoost, source, GrowActiveRect(base, kGlowRadius, kGlowRadius));
     AddGlow(p.lightStrength, base, BlurredCopy(globals, base, kGlowRadius), destination);
     ReduceColdColors(p.ccrEffect, destination);
   });
@@ -45,6 +43,7 @@ void BuildWarmGlowQuickDialog(PluginGlobals& globals, ParameterBlock& block) {
 
 }  // namespace
 
-extern const Filter kWarmGlowQuick{SetWarmGlowQuickDefaults, RenderWarmGlowQuick, BuildWarmGlowQuickDialog};
+extern const Filter kWarmGlowQuick{SetWarmGlowQuickDefaults, RenderWarmGlowQuick, BuildWarmGlowQuickDialog,
+                                   FixedReach<kReach>};
 
 }  // namespace qor

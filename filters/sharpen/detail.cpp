@@ -65,9 +65,9 @@ void RunInputsensePrescan(PluginGlobals& globals, ParameterBlock& block) {
   const Rect all = ToRect(record.filterRect);
   if (all.Empty() || !record.advanceState) return;
 
-  TileLayout layout = block.layout;
-  layout.tileMargin = 0;
-  for (std::optional tile = FirstTile(all, layout); tile; tile = NextTile(all, *tile, layout)) {
+  // The measurement walks tiles of its own, whatever the pass after it needs.
+  constexpr TileLayout kMeasured{.tileMargin = 0};
+  for (std::optional tile = FirstTile(all, kMeasured); tile; tile = NextTile(all, *tile, kMeasured)) {
     RequestTile(record, tile->rect);
     if (record.advanceState() != kSuccess) continue;
     AccumulateGradientHistogram(globals, ParamsOf<SharpenParams>(block), HostInputRegion(record));

@@ -50,6 +50,7 @@ constexpr Filter kDeviceSharpener{
     .setDefaults = SetEdgewardDefaults<kDevice>,
     .render = RenderEdgeward<DeviceFigures<kDevice>>,
     .buildDialog = [](auto& globals, auto& block) { BuildEdgewardDeviceDialog(kDevice, globals, block); },
+    .reach = SharpenReach,
     .infoLines = EdgewardInfoLines<DeviceFigures<kDevice>, DeviceReport>,
 };
 
@@ -58,6 +59,7 @@ constexpr Filter kInputsenseSharpener{
     .setDefaults = SetEdgewardDefaults<kDevice>,
     .render = RenderEdgeward<InputsenseFigures<kDevice>>,
     .buildDialog = [](auto& globals, auto& block) { BuildEdgewardInputsenseDialog(kDevice, globals, block); },
+    .reach = SharpenReach,
     .prescan = RunInputsensePrescan,
     .infoLines = EdgewardInfoLines<InputsenseFigures<kDevice>, InputsenseReport>,
 };
@@ -76,6 +78,7 @@ extern const Filter kEdgewardInternetInputsense{
     .setDefaults = SetEdgewardDefaults<kOffset>,  // Only the profile and the print size are read.
     .render = RenderEdgeward<InternetFigures>,
     .buildDialog = BuildEdgewardInternetInputsenseDialog,
+    .reach = SharpenReach,
     .prescan = RunInputsensePrescan,
     .infoLines = EdgewardInfoLines<InternetFigures, InternetReport>,
 };

@@ -3,10 +3,13 @@
 #include "shell/image/renderer.h"
 
 namespace qor {
+namespace {
+
+constexpr double kLargestBlurRadius = 10;
+
+}  // namespace
 
 void Sharpen(PluginGlobals& globals, ParameterBlock& block, const Figures& figures, const Profile& profile) {
-  constexpr double kLargestBlurRadius = 10;
-
   // The preview hands over its reduced pixels as an image of their own.
   const int32_t zoom = block.dialogOpen ? block.zoom : 1;
   const double blurRadius = std::min(figures.sharpenRadius / zoom, kLargestBlurRadius);
@@ -22,5 +25,7 @@ void Sharpen(PluginGlobals& globals, ParameterBlock& block, const Figures& figur
     return in + boost[difference + Luminance(difference)];
   });
 }
+
+int32_t SharpenReach(ParameterBlock& /*block*/) { return BlurReach(kLargestBlurRadius); }
 
 }  // namespace qor

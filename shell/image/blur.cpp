@@ -1,13 +1,7 @@
 #include "shell/image/blur.h"
 
-#include <algorithm>
-
 namespace qor {
 namespace {
-
-constexpr double kSmallestBoxRadius = 2.5;
-
-double EffectiveRadius(double radius) { return std::clamp(radius, 0.2, 256.0); }
 
 double Variance(double radius) {
   const double spread = 1.6 * radius;
@@ -23,15 +17,10 @@ void GaussianBlur(BlurParams params, const ImageRegion& source, const ImageRegio
   const ImageRegion grown = GrowActiveRect(source, dx, dy);
   if (grown.activeRect.Empty()) return;
 
-  const double radius = EffectiveRadius(params.blurRadius);
+  const double radius = EffectiveBlurRadius(params.blurRadius);
   if (radius < kSmallestBoxRadius) return GaussianBlurDirect(Variance(radius), grown, destination, globals);
   const auto whole = static_cast<int32_t>(radius);
   GaussianBlurBoxes(whole, static_cast<double>(static_cast<float>(radius)) - whole, grown, destination, globals);
-}
-
-int32_t BlurReach(double blurRadius) {
-  const double radius = EffectiveRadius(blurRadius);
-  return radius < kSmallestBoxRadius ? kWidestKernelReach : kMostBoxPasses * static_cast<int32_t>(radius);
 }
 
 OwnedRegion BlurredCopy(const PluginGlobals& globals, const ImageRegion& source, double blurRadius) {

@@ -16,6 +16,18 @@ using RegionKernel = std::function<void(const ImageRegion& source, const ImageRe
 // around that rectangle. Source and destination can be the same pixels, so it reads a pixel before it writes it.
 void RenderRegions(PluginGlobals& globals, ParameterBlock& block, int32_t reach, const RegionKernel& kernel);
 
+// A filter's reach when its renderer blurs by the same radius at every setting.
+template <int32_t kReach>
+int32_t FixedReach(ParameterBlock& /*block*/) {
+  return kReach;
+}
+
+// A filter's reach when its renderer blurs by `kRadius(params)`.
+template <class Params, auto kRadius>
+int32_t BlurReachOf(ParameterBlock& block) {
+  return BlurReach(kRadius(ParamsOf<Params>(block)));
+}
+
 // For a kernel `(Rgb in)` or `(Point at, Rgb in)`.
 template <class Kernel>
 void RenderPixels(PluginGlobals& globals, ParameterBlock& block, Kernel kernel) {

@@ -154,14 +154,11 @@ int64_t PlainWarmGlowQuick(const Sample& s) {
   return PlainCcr(out, s.parameters[1])[s.channel];
 }
 
-TEST_CASE("Warm Glow (quick) boosts the greens as far as one radius around each tile") {
+TEST_CASE("Warm Glow (quick) glows with the boosted greens all around") {
   CheckWorkedColors("WarmGlowQuick",
                     {{{0, 0}, {100, 200, 100}, {125, 225, 125}}, {{3, 0}, {100, 50, 150}, {75, 25, 125}}});
   CheckPixelFormula("WarmGlowQuick", PlainWarmGlowQuick, {{60, 50}, {300, -40}}, [](const View& view) {
-    return PlainGlow(view, 15, [&](Point p) {
-      const Sample s = view.SampleAt(p);
-      return RectContains(GrowRect(view.core, 15, 15), p) ? PlainGreenBoost(s) : Triple{s.r, s.g, s.b};
-    });
+    return PlainGlow(view, 15, [&](Point p) { return PlainGreenBoost(view.SampleAt(p)); });
   });
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/tiling.h"
+#include "shell/records.h"
 #include "tests/support/plain_blur.h"
 
 namespace qor {
@@ -84,10 +84,10 @@ void CheckPixelFormula(std::string_view name, const PixelFormula& formula, std::
   static const Document document{.image = TestImage(), .selection = kSelection};
   for (const Values& values : settings) {
     INFO(name, ", setting ", &values - settings.begin() + 1);
+    // The module filters it in four tiles, which must not show.
     Image expected = document.image;
-    for (std::optional tile = FirstTile(kSelection, {}); tile; tile = NextTile(kSelection, *tile, {})) {
-      RenderPlainly(ViewOf(document.image, *tile, 1, values), formula, blur, expected, tile->rect.TopLeft());
-    }
+    RenderPlainly(ViewOf(document.image, {kSelection, kSelection}, 1, values), formula, blur, expected,
+                  kSelection.TopLeft());
     CHECK(Difference(Filtered(name, document, values), expected) == "");
 
     const View preview = ViewOf(document.image, {kPreviewed, kPreviewed}, kZoom, values);

@@ -42,7 +42,8 @@ Rgb Evaluate(const PixelFormula& formula, const Values& values, Rgb in, Rgb blur
 // Makes a filter's blurred copy, of the size of the view.
 using BlurStep = std::function<Image(const View&)>;
 
-// For each set of parameters, given in full: the final pass over a selection of four tiles, and a zoomed preview of it.
+// For each set of parameters, given in full: the final pass over a selection of four tiles, which must give what the
+// formula gives for the selection as one piece, and a zoomed preview of it.
 void CheckPixelFormula(std::string_view name, const PixelFormula& formula, std::initializer_list<Values> settings,
                        const BlurStep& blur = {});
 
