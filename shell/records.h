@@ -1,7 +1,6 @@
 // The two records that the host keeps for a module between its calls.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -71,13 +70,6 @@ struct TileLayout {
   int32_t tileHeight = 200;
   int32_t tileMargin = 100;  // Context on every side that borders another tile.
 };
-
-// The layout of one pass: `layout` with a margin that covers all that the renderer reads around a core, and cores
-// that keep twice the margin, as the defaults do, so that the overlap stays the same share of the work.
-constexpr TileLayout PassLayout(const TileLayout& layout, int32_t reach) {
-  const int32_t margin = std::max(layout.tileMargin, reach);
-  return {std::max(layout.tileWidth, 2 * margin), std::max(layout.tileHeight, 2 * margin), margin};
-}
 
 struct Tile {
   Rect rect;  // What the host delivers.

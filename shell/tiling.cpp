@@ -1,5 +1,7 @@
 #include "shell/tiling.h"
 
+#include <algorithm>
+
 #include "shell/host_error.h"
 
 namespace qor {
@@ -18,6 +20,13 @@ Tile TileAt(Point corner, const Rect& filterRect, const TileLayout& layout) {
       .right = CoreEnd(corner.x, layout.tileWidth, layout.tileMargin, filterRect.right),
   };
   return {.rect = Intersection(GrowRect(core, layout.tileMargin, layout.tileMargin), filterRect), .core = core};
+}
+
+// `layout` with a margin that covers all that the renderer reads around a core, and cores that keep twice the margin,
+// as the defaults do, so that the overlap stays the same share of the work.
+TileLayout PassLayout(const TileLayout& layout, int32_t reach) {
+  const int32_t margin = std::max(layout.tileMargin, reach);
+  return {std::max(layout.tileWidth, 2 * margin), std::max(layout.tileHeight, 2 * margin), margin};
 }
 
 ImageRegion HostRegion(const FilterRecord& record, Rect16 rect, void* data, int32_t rowBytes) {
