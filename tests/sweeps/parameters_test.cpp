@@ -22,14 +22,6 @@ Image HarshImage() {
   return image;
 }
 
-Values DefaultsOf(Host& host) {
-  Document document{Image(1, 1)};
-  REQUIRE(host.Run(document) == kSuccess);
-  Values values;
-  for (const auto& [key, value] : host.recorded.value()) values.push_back(value);
-  return values;
-}
-
 void CheckSurvives(Host& host, const Values& values) {
   static const Image harsh = HarshImage();
   Document document{harsh};

@@ -49,8 +49,7 @@ std::pair<Image, Image> InTilesAndInOnePiece(const Module& module, Document docu
   REQUIRE(tiled.tilesFiltered > 1);
 
   Host whole(InProcess(module));
-  Document first{Image(1, 1)};
-  REQUIRE(whole.Run(first) == kSuccess);
+  DefaultsOf(whole);  // A first run makes the block, whose layout the second then takes.
   {
     const HandleLock parameters(whole.record.handleProcs, whole.record.parameters);
     parameters.As<ParameterBlock>()->layout = {.tileWidth = 32767, .tileHeight = 32767, .tileMargin = 0};
@@ -58,19 +57,6 @@ std::pair<Image, Image> InTilesAndInOnePiece(const Module& module, Document docu
   REQUIRE(whole.Run(document, NumberedParameters(values)) == kSuccess);
   REQUIRE(whole.tilesFiltered == 1);
   return {inTiles.image, document.image};
-}
-
-Values Recorded(const Host& host) {
-  Values values;
-  for (const auto& [key, value] : host.recorded.value()) values.push_back(value);
-  return values;
-}
-
-Values DefaultsOf(const Module& module) {
-  Host host(InProcess(module));
-  Document document{Image(1, 1)};
-  REQUIRE(host.Run(document) == kSuccess);
-  return Recorded(host);
 }
 
 // The values that the dialog keeps when it opens at the ends of int32 and is closed at once.
@@ -89,10 +75,7 @@ Values WithoutGrain(const Module& module, Values values) {
 }
 
 // Dream Soften's grain cannot be switched off. Two draws of it, blended at `strength`, differ by this much at most.
-int32_t GrainSpread(const Values& values) {
-  const int64_t strength = values.empty() ? 35 : values[0];
-  return static_cast<int32_t>(1 + 60 * std::abs(strength) / 80);
-}
+int32_t GrainSpread(const Values& values) { return static_cast<int32_t>(1 + 60 * std::abs(int64_t{values[0]}) / 80); }
 
 void CheckSeamless(const Module& module, const Picture& picture, const Values& values) {
   std::string settings;
@@ -115,7 +98,8 @@ TEST_CASE("tiles leave no seam, at the defaults, the dialog's ends and random se
   const std::vector<Picture> pictures = Pictures({{"photograph", Photograph()}, {"cells", Cells(600, 400)}});
   std::mt19937 random(3);
   ForEachModule([&](const Module& module) {
-    const Values plain = DefaultsOf(module);
+    Host host(InProcess(module));
+    const Values plain = DefaultsOf(host);
     const Values least = DialogEnd(module, INT32_MIN), most = DialogEnd(module, INT32_MAX);
     std::vector<Values> settings{plain, least, most};
     for (size_t i = 0; i < plain.size(); ++i) {
@@ -144,7 +128,8 @@ TEST_CASE("tiles leave no seam, at the defaults, the dialog's ends and random se
 TEST_CASE("tiles leave no seam at scripted values far beyond the dialog, up to the blur's widest") {
   const std::vector<Picture> pictures = Pictures({{"wide strip", Strip(2700, 40)}, {"tall strip", Strip(40, 2700)}});
   ForEachModule([&](const Module& module) {
-    const Values plain = DefaultsOf(module);
+    Host host(InProcess(module));
+    const Values plain = DefaultsOf(host);
     for (size_t i = 0; i < plain.size(); ++i) {
       for (const int32_t value : {170, 5000}) {
         Values values = plain;

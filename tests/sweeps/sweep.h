@@ -21,6 +21,20 @@ void ForEachModule(Check check) {
   }
 }
 
+// The scripting values that the module wrote at the end of its last invocation.
+inline Values Recorded(const Host& host) {
+  Values values;
+  for (const auto& [key, value] : host.recorded.value()) values.push_back(value);
+  return values;
+}
+
+// What a module records after a run without scripting.
+inline Values DefaultsOf(Host& host) {
+  Document document{Image(1, 1)};
+  REQUIRE(host.Run(document) == kSuccess);
+  return Recorded(host);
+}
+
 // Settings at which even the filters that start out neutral change the picture.
 inline Values VisibleSettings(const Module& module) {
   if (module.name.starts_with("TonalLens")) return {100, 100, 90};  // A lens alone does nothing to greys.
